@@ -1,0 +1,40 @@
+# A thin front over CMake. `make run` and `make test` work on a fresh Debian
+# machine: they install what is missing first.
+BUILD      ?= build
+ASAN_BUILD ?= build-asan
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+.PHONY: all deps configure build run test test-sanitize bench screenshots clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+configure: deps
+	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) > /dev/null
+
+build: configure
+	@cmake --build $(BUILD)
+
+run: build
+	@scripts/run-game $(BUILD)/game
+
+test: build
+	@cd $(BUILD) && ctest --output-on-failure
+
+# The unit and scenario tests once more under AddressSanitizer and UBSan.
+test-sanitize: deps
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLMERE_SANITIZE=ON -DQUILLMERE_BENCH=OFF > /dev/null
+	@cmake --build $(ASAN_BUILD)
+	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -E window_smoke
+
+bench: build
+	@for b in $(BUILD)/bench_*; do [ -x "$$b" ] && (cd $(BUILD)/game && "$$OLDPWD/$$b"); done; true
+
+# Screenshots of the off-screen renderer for the README and docs/.
+screenshots: build
+	@scripts/screenshots $(BUILD)/game docs
+
+clean:
+	@rm -rf $(BUILD) $(ASAN_BUILD)

@@ -1,0 +1,54 @@
+#pragma once
+// The base of every screen: its result, its fades and the screen it is drawn over.
+//
+// A screen is created once for the whole run: `setup` loads its resources,
+// each visit starts with the screen's own `prepare`, and its `mainLoop` runs
+// frames (clearFrame, update, draw, endFrame) until its closing fade is done.
+#include <string>
+
+#include "platform/Image.h"
+
+// Moves `value` toward `target` by `speed` x delta, stopping exactly on the target.
+void approach(float& value, float target, float speed);
+
+class TEkran {
+ public:
+  TEkran() = default;
+  virtual ~TEkran() = default;
+  TEkran(const TEkran&) = delete;
+  TEkran& operator=(const TEkran&) = delete;
+
+  virtual int setup() { return 0; }
+  virtual void drawStandards();
+  virtual void _drawGui() {}
+  virtual void _drawBlackFade();
+  virtual void _drawFade();
+  virtual void _drawFade2();
+  virtual void _drawMouse();
+  virtual int draw() { return 0; }
+  virtual void _updatePer() { approach(p, dp, pSpeed); }
+  virtual void _updateFade() { approach(fade, dFade, fSpeed); }
+  virtual void _updateFade2() { approach(fade2, dFade2, fSpeed2); }
+  virtual void _updateAlpha() { approach(alpha, dAlpha, aSpeed); }
+  virtual void _updateGui() {}
+  virtual int update() { return 0; }
+  // Draws the screen into a fresh frame and grabs it.
+  virtual ImagePtr _getMyScreen();
+  virtual void STANDARD_DATA();
+  // Lets the next frame's delta cover only the time from now (after loading).
+  virtual void _prepareDelta();
+
+  std::string id = "Screen Object";
+  std::string wynik;
+  int _exit = 0;
+  float alpha = 1, dAlpha = 1;
+  float fade = 0, dFade = 0;
+  float p = 0, dp = 0;
+  float aSpeed = 0.05f, fSpeed = 0.05f, pSpeed = 0.005f;
+  float fade2 = 0, dFade2 = 0, fSpeed2 = 0.05f;
+  TEkran* ekran = nullptr;
+
+ protected:
+  // One frame of the standard loop: clearFrame, update, draw, endFrame.
+  void runFrame();
+};

@@ -1,0 +1,20 @@
+#pragma once
+// The screens, managers and catalogues that live for the whole run. They are
+// created once at start-up (createRunObjects) and destroyed once at the end
+// (destroyRunObjects); everything else reaches them through objects().
+#include <memory>
+
+class TMouse;
+class TOptions;
+class TTitleScreen;
+
+struct RunObjects {
+  std::unique_ptr<TMouse> mouse;
+  std::unique_ptr<TOptions> options;
+  // The title screen answers "MAIN-MENU" until the main menu exists.
+  std::unique_ptr<TTitleScreen> titleScreen;
+};
+
+RunObjects& objects();
+void createRunObjects();
+void destroyRunObjects();

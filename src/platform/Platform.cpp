@@ -1,0 +1,54 @@
+#include "platform/Platform.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/Dialogs.h"
+#include "platform/Graphics.h"
+#include "platform/Input.h"
+
+namespace platform {
+
+namespace {
+bool gHeadless = false;
+bool gStarted = false;
+}  // namespace
+
+Options optionsFromEnvironment() {
+  Options o;
+  const char* h = std::getenv("QUILLMERE_HEADLESS");
+  o.headless = h && std::strcmp(h, "1") == 0;
+  return o;
+}
+
+bool start(const Options& options) {
+  if (gStarted) stop();
+  gHeadless = options.headless;
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  Uint32 subsystems = SDL_INIT_EVENTS | (gHeadless ? 0 : SDL_INIT_VIDEO);
+  if (SDL_Init(subsystems) != 0) {
+    std::fprintf(stderr, "Cannot start SDL: %s\n", SDL_GetError());
+    return false;
+  }
+  if (gHeadless) dialogs::setInteractive(false);
+  input().reset();
+  gStarted = true;
+  return true;
+}
+
+void stop() {
+  if (!gStarted) return;
+  graphics().close();
+  SDL_Quit();
+  gStarted = false;
+}
+
+bool headless() { return gHeadless; }
+
+void pollSystem() { input().poll(); }
+
+}  // namespace platform

@@ -1,0 +1,19 @@
+#pragma once
+// Fonts: every font of the game is the one TrueType file gfx/fonts/font.ttf,
+// rasterised once per size and shared through the font cache.
+#include <string>
+#include <vector>
+
+#include "platform/ImageFont.h"
+
+struct TMyFont {
+  std::string url;
+  int size = 0;
+  ImageFontPtr font;
+};
+
+extern std::vector<TMyFont> fontCache;
+
+// The game font at `size` pixels, whatever font file `path` names. Nothing
+// (and a message, once) when the font file is missing.
+ImageFontPtr getFont(const std::string& path, int size);

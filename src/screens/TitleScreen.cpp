@@ -1,0 +1,83 @@
+#include "screens/TitleScreen.h"
+
+#include "app/Frame.h"
+#include "app/Globals.h"
+#include "gui/Mouse.h"
+#include "platform/Graphics.h"
+#include "platform/Input.h"
+#include "resources/FontCache.h"
+#include "resources/RCMFile.h"
+#include "resources/TxtFile.h"
+
+int TTitleScreen::setup() {
+  name_ = std::string(trimBlanks(txtLine(*loadTxtFile("txt/#LANG#/names.txt"), 1)));
+  font_ = getFont("", 96);
+  return 0;
+}
+
+void TTitleScreen::prepare() {
+  wynik = "";
+  fade = 1;
+  dFade = 0;
+  _exit = 0;
+}
+
+std::string TTitleScreen::mainLoop() {
+  prepare();
+  while (!_exit) {
+    runFrame();
+    if (dFade == 0 && _wantsToLeave()) {
+      wynik = "END";
+      dFade = 1;
+    }
+    if (fade == 1 && dFade == 1) _exit = 1;
+  }
+  return wynik;
+}
+
+bool TTitleScreen::_wantsToLeave() {
+  return input().keyHit(keys::kEscape) > 0 || mouse().leftPressed > 0;
+}
+
+int TTitleScreen::update() {
+  frameUpdate();
+  _updateFade();
+  return 0;
+}
+
+int TTitleScreen::draw() {
+  _drawBackground();
+  _drawName();
+  _drawFade();
+  return 0;
+}
+
+void TTitleScreen::_drawBackground() {
+  // Deep sea at the bottom fading to a lighter blue at the top.
+  Graphics& g = graphics();
+  g.resetState();
+  constexpr int kBands = 48;
+  const int top[3] = {0x14, 0x50, 0x7A}, bottom[3] = {0x0B, 0x2E, 0x4A};
+  for (int i = 0; i < kBands; ++i) {
+    const float t = static_cast<float>(i) / (kBands - 1);
+    g.setColor(static_cast<int>(top[0] + (bottom[0] - top[0]) * t), static_cast<int>(top[1] + (bottom[1] - top[1]) * t),
+               static_cast<int>(top[2] + (bottom[2] - top[2]) * t));
+    g.drawRect(0, static_cast<float>(i * kScreenHeight / kBands), kScreenWidth,
+               static_cast<float>(kScreenHeight / kBands + 1));
+  }
+  g.resetState();
+}
+
+void TTitleScreen::_drawName() {
+  if (!font_) return;
+  Graphics& g = graphics();
+  const float x = static_cast<float>(512 - font_->textWidth(name_) / 2);
+  const float y = static_cast<float>(330 - font_->height() / 2);
+  g.setColor(0x0B, 0x1E, 0x30);
+  for (int dx = -3; dx <= 3; dx += 3)
+    for (int dy = -3; dy <= 3; dy += 3)
+      if (dx || dy) g.drawText(*font_, name_, x + dx, y + dy);
+  g.setColor(0xF2, 0xB6, 0x32);
+  g.drawText(*font_, name_, x, y);
+  g.resetState();
+}

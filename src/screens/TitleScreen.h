@@ -1,0 +1,26 @@
+#pragma once
+// A plain title: the game's name on a dark sea-blue ground. It answers the
+// main menu's id until the menu itself is built; Escape or a click ends the game.
+#include <string>
+
+#include "app/Ekran.h"
+#include "platform/ImageFont.h"
+
+class TTitleScreen : public TEkran {
+ public:
+  TTitleScreen() { id = "Title"; }
+
+  int setup() override;
+  void prepare();
+  std::string mainLoop();
+  int update() override;
+  int draw() override;
+
+ private:
+  void _drawBackground();
+  void _drawName();
+  bool _wantsToLeave();
+
+  std::string name_;
+  ImageFontPtr font_;
+};
