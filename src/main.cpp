@@ -1,8 +1,12 @@
 // Quillmere: start-up only. Everything else lives in the subsystems.
+#include <cstdio>
+
 #include "app/GameExit.h"
 #include "app/StartUp.h"
 
 int main() {
+  // Diagnostics go to the standard output: keep them even if the game is killed.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   int code = 0;
   try {
     startGame(BootOptions::fromEnvironment());

@@ -10,6 +10,8 @@ struct DecodeCase {
   std::string utf8;
 };
 
+void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
+
 class TextDecoding : public ::testing::TestWithParam<DecodeCase> {};
 
 TEST_P(TextDecoding, DecodesToUtf8) { EXPECT_EQ(textcodec::decode(GetParam().bytes), GetParam().utf8); }

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "app/Control.h"
+#include "app/Globals.h"
+#include "platform/Input.h"
+#include "support/GameSession.h"
+
+namespace {
+
+class ControlRouting : public GameSession {
+ protected:
+  void SetUp() override {
+    GameSession::SetUp();
+    ASSERT_TRUE(boot());
+    Control::setAfterScreenHook([this] { ++saves_; });
+    // The title screen answers "MAIN-MENU": leave it as soon as it shows.
+    onEachFrame([](int frame) {
+      if (frame % 30 == 25) Input::injectKeyPress(keys::kEscape);
+    });
+  }
+  int saves_ = 0;
+};
+
+TEST_F(ControlRouting, IdsAreCaseInsensitiveAndUnknownOnesGoBackToTheMenu) {
+  struct Route {
+    const char* id;
+    const char* next;
+  } routes[] = {
+      {"main-menu", "END"},        {"Main-Menu", "END"},       {"no-such-screen", "MAIN-MENU"},
+      {"", "MAIN-MENU"},           {"MORE", "MAIN-MENU"},      {"mapa", "MAIN-MENU"},
+      {"NEW-QUEST", "MAIN-MENU"},  {"resume-quest", "MAIN-MENU"},
+  };
+  for (const Route& r : routes) {
+    currentScreen = r.id;
+    EXPECT_EQ(Control::runScreen(r.id), r.next) << r.id;
+  }
+}
+
+TEST_F(ControlRouting, MoreLeavesTheMainMenuAsCurrentScreen) {
+  currentScreen = "MORE";
+  Control::runScreen("MORE");
+  EXPECT_EQ(currentScreen, "MAIN-MENU");
+}
+
+TEST_F(ControlRouting, ProfilesAreSavedAfterEveryScreenUntilEnd) {
+  currentScreen = "unknown-id";
+  EXPECT_EQ(runCatchingExit([] { Control::mainLoop(); }), -1) << "the loop returns on END";
+  EXPECT_EQ(currentScreen, "END");
+  EXPECT_EQ(saves_, 2) << "once after the unknown id, once after the main menu";
+}
+
+TEST_F(ControlRouting, ClosingTheWindowEndsTheRunCleanly) {
+  onEachFrame([](int frame) {
+    if (frame == 5) Input::injectCloseRequest();
+  });
+  EXPECT_EQ(runToEnd(), 0);
+}
+
+}  // namespace
