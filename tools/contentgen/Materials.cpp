@@ -1,0 +1,226 @@
+#include "Materials.h"
+
+#include <algorithm>
+#include <cmath>
+
+uint32_t Rng::next() {
+  state_ ^= state_ << 13;
+  state_ ^= state_ >> 17;
+  state_ ^= state_ << 5;
+  return state_;
+}
+
+double Rng::uniform(double lo, double hi) { return lo + (hi - lo) * (next() / 4294967296.0); }
+
+int Rng::between(int lo, int hi) { return lo + static_cast<int>(next() % static_cast<uint32_t>(hi - lo + 1)); }
+
+namespace {
+
+double hashToUnit(int x, int y, uint32_t seed) {
+  uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u + seed * 2246822519u;
+  h = (h ^ (h >> 13)) * 1274126177u;
+  h ^= h >> 16;
+  return h / 4294967295.0;
+}
+
+double smooth(double t) { return t * t * (3 - 2 * t); }
+
+}  // namespace
+
+double valueNoise(double x, double y, uint32_t seed) {
+  const int xi = static_cast<int>(std::floor(x)), yi = static_cast<int>(std::floor(y));
+  const double fx = smooth(x - xi), fy = smooth(y - yi);
+  const double a = hashToUnit(xi, yi, seed), b = hashToUnit(xi + 1, yi, seed);
+  const double c = hashToUnit(xi, yi + 1, seed), d = hashToUnit(xi + 1, yi + 1, seed);
+  return (a + (b - a) * fx) * (1 - fy) + (c + (d - c) * fx) * fy;
+}
+
+double fractalNoise(double x, double y, uint32_t seed, int octaves) {
+  double sum = 0, amplitude = 0.5, total = 0;
+  for (int i = 0; i < octaves; ++i) {
+    sum += valueNoise(x, y, seed + static_cast<uint32_t>(i) * 101u) * amplitude;
+    total += amplitude;
+    x *= 2;
+    y *= 2;
+    amplitude *= 0.5;
+  }
+  return sum / total;
+}
+
+void fillWood(Canvas& c, double x, double y, double w, double h, const Rgb& base, uint32_t seed,
+              double plankHeight) {
+  cairo_t* cr = c.cr();
+  cairo_save(cr);
+  cairo_rectangle(cr, x, y, w, h);
+  cairo_clip(cr);
+  if (plankHeight <= 0) plankHeight = h;
+  Rng rng(seed);
+  for (double py = y; py < y + h; py += plankHeight) {
+    const double shade = rng.uniform(-0.08, 0.08);
+    Rgb plank = shade >= 0 ? base.lighter(shade) : base.darker(-shade);
+    // Light from the upper left: each plank a little lighter at its top.
+    c.verticalGradient(x, py, w, plankHeight, plank.lighter(0.08), plank.darker(0.12));
+    // Grain: long wavy lines along the plank.
+    const int lines = std::max(3, static_cast<int>(plankHeight / 3));
+    for (int i = 0; i < lines; ++i) {
+      const double gy = py + rng.uniform(0, plankHeight);
+      const double phase = rng.uniform(0, 6.28), amp = rng.uniform(0.3, 1.6);
+      cairo_move_to(cr, x, gy);
+      for (double gx = x; gx <= x + w; gx += 6)
+        cairo_line_to(cr, gx, gy + std::sin(gx * 0.03 + phase) * amp + (fractalNoise(gx * 0.02, gy * 0.1, seed) - 0.5) * 2);
+      c.setColor(base.darker(0.35), rng.uniform(0.10, 0.28));
+      cairo_set_line_width(cr, rng.uniform(0.5, 1.3));
+      cairo_stroke(cr);
+    }
+    // A knot now and then.
+    if (w > 80 && rng.uniform(0, 1) < 0.5) {
+      const double kx = x + rng.uniform(w * 0.15, w * 0.85), ky = py + plankHeight * rng.uniform(0.3, 0.7);
+      for (int ring = 3; ring >= 1; --ring) {
+        cairo_save(cr);
+        cairo_translate(cr, kx, ky);
+        cairo_scale(cr, 2.4, 1);
+        cairo_arc(cr, 0, 0, ring * plankHeight * 0.06 + 1, 0, 2 * kPi);
+        cairo_restore(cr);
+        c.setColor(base.darker(0.45), 0.25);
+        cairo_set_line_width(cr, 0.8);
+        cairo_stroke(cr);
+      }
+    }
+    // The seam between planks.
+    if (py > y) {
+      cairo_move_to(cr, x, py + 0.5);
+      cairo_line_to(cr, x + w, py + 0.5);
+      c.setColor(base.darker(0.6), 0.6);
+      cairo_set_line_width(cr, 1.2);
+      cairo_stroke(cr);
+    }
+  }
+  cairo_restore(cr);
+}
+
+void fillParchment(Canvas& c, double x, double y, double w, double h, uint32_t seed) {
+  cairo_t* cr = c.cr();
+  cairo_save(cr);
+  cairo_rectangle(cr, x, y, w, h);
+  cairo_clip(cr);
+  c.verticalGradient(x, y, w, h, palette::kSand, palette::kParchment);
+  // Blotches of age.
+  Rng rng(seed);
+  for (int i = 0; i < static_cast<int>(w * h / 4000) + 3; ++i) {
+    const double bx = x + rng.uniform(0, w), by = y + rng.uniform(0, h), r = rng.uniform(6, 30);
+    cairo_pattern_t* p = cairo_pattern_create_radial(bx, by, 0, bx, by, r);
+    const Rgb d = palette::kParchmentDark;
+    cairo_pattern_add_color_stop_rgba(p, 0, d.r, d.g, d.b, rng.uniform(0.05, 0.15));
+    cairo_pattern_add_color_stop_rgba(p, 1, d.r, d.g, d.b, 0);
+    cairo_set_source(cr, p);
+    cairo_arc(cr, bx, by, r, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+  }
+  // Fibres.
+  for (int i = 0; i < static_cast<int>(w * h / 300) + 10; ++i) {
+    const double fx = x + rng.uniform(0, w), fy = y + rng.uniform(0, h), a = rng.uniform(0, kPi), l = rng.uniform(2, 9);
+    cairo_move_to(cr, fx, fy);
+    cairo_line_to(cr, fx + std::cos(a) * l, fy + std::sin(a) * l);
+    c.setColor(palette::kParchmentDark.darker(0.2), rng.uniform(0.05, 0.14));
+    cairo_set_line_width(cr, 0.6);
+    cairo_stroke(cr);
+  }
+  // Darker, burnt-looking edges.
+  const double edge = std::min(w, h) * 0.18;
+  for (int side = 0; side < 4; ++side) {
+    cairo_pattern_t* p = nullptr;
+    switch (side) {
+      case 0: p = cairo_pattern_create_linear(x, 0, x + edge, 0); break;
+      case 1: p = cairo_pattern_create_linear(x + w, 0, x + w - edge, 0); break;
+      case 2: p = cairo_pattern_create_linear(0, y, 0, y + edge); break;
+      default: p = cairo_pattern_create_linear(0, y + h, 0, y + h - edge); break;
+    }
+    const Rgb d = palette::kParchmentDark.darker(0.25);
+    cairo_pattern_add_color_stop_rgba(p, 0, d.r, d.g, d.b, 0.45);
+    cairo_pattern_add_color_stop_rgba(p, 1, d.r, d.g, d.b, 0);
+    cairo_set_source(cr, p);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+  }
+  cairo_restore(cr);
+}
+
+void fillGold(Canvas& c, double x, double y, double w, double h) {
+  cairo_t* cr = c.cr();
+  cairo_pattern_t* p = cairo_pattern_create_linear(x, y, x + w, y + h);
+  const Rgb hi = palette::kGoldLight, mid = palette::kGold, lo = palette::kGold.darker(0.35);
+  cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
+  cairo_pattern_add_color_stop_rgb(p, 0.45, mid.r, mid.g, mid.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, lo.r, lo.g, lo.b);
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+}
+
+void strokeGoldEdge(Canvas& c, double width) {
+  cairo_t* cr = c.cr();
+  double x0, y0, x1, y1;
+  cairo_stroke_extents(cr, &x0, &y0, &x1, &y1);
+  cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
+  const Rgb hi = palette::kGoldLight, mid = palette::kGold, lo = palette::kGold.darker(0.4);
+  cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
+  cairo_pattern_add_color_stop_rgb(p, 0.5, mid.r, mid.g, mid.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, lo.r, lo.g, lo.b);
+  cairo_set_source(cr, p);
+  cairo_set_line_width(cr, width);
+  cairo_stroke_preserve(cr);
+  cairo_pattern_destroy(p);
+}
+
+void drawRope(Canvas& c, double x0, double y0, double x1, double y1, double thickness) {
+  cairo_t* cr = c.cr();
+  const double len = std::hypot(x1 - x0, y1 - y0);
+  if (len <= 0) return;
+  cairo_save(cr);
+  cairo_translate(cr, x0, y0);
+  cairo_rotate(cr, std::atan2(y1 - y0, x1 - x0));
+  const Rgb rope = palette::kParchmentDark, dark = palette::kWood;
+  cairo_rectangle(cr, 0, -thickness / 2, len, thickness);
+  c.setColor(rope.darker(0.15));
+  cairo_fill(cr);
+  // Strands: slanted lozenges, lit on top.
+  const double step = thickness * 0.8;
+  for (double s = -step; s < len + step; s += step) {
+    cairo_move_to(cr, s, -thickness / 2);
+    cairo_curve_to(cr, s + step * 0.9, -thickness * 0.2, s + step * 0.2, thickness * 0.2, s + step, thickness / 2);
+    c.setColor(dark, 0.55);
+    cairo_set_line_width(cr, std::max(0.8, thickness * 0.12));
+    cairo_stroke(cr);
+  }
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, -thickness / 2, 0, thickness / 2);
+  cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.35);
+  cairo_pattern_add_color_stop_rgba(p, 0.5, 1, 1, 1, 0);
+  cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0.3);
+  cairo_rectangle(cr, 0, -thickness / 2, len, thickness);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+  cairo_restore(cr);
+}
+
+void softShadow(Canvas& c, double x, double y, double w, double h, double radius, double spread, double opacity) {
+  const int steps = std::max(1, static_cast<int>(spread));
+  for (int i = steps; i >= 1; --i) {
+    const double grow = i;
+    c.roundedRect(x - grow, y - grow, w + 2 * grow, h + 2 * grow, radius + grow);
+    c.setColor({0, 0, 0}, opacity / steps);
+    cairo_fill(c.cr());
+  }
+}
+
+void speckle(Canvas& c, double x, double y, double w, double h, const Rgb& colour, double opacity, int count,
+             uint32_t seed) {
+  Rng rng(seed);
+  for (int i = 0; i < count; ++i) {
+    cairo_arc(c.cr(), x + rng.uniform(0, w), y + rng.uniform(0, h), rng.uniform(0.4, 1.4), 0, 2 * kPi);
+    c.setColor(colour, opacity * rng.uniform(0.4, 1));
+    cairo_fill(c.cr());
+  }
+}

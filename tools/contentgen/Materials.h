@@ -1,0 +1,42 @@
+#pragma once
+// Shared procedural materials of the game's look: noise, wood, parchment,
+// rope, gold edging and soft shadows. Every picture draws from these so that
+// one change of style reaches them all. All of it is deterministic.
+#include <cstdint>
+
+#include "Canvas.h"
+
+// A small deterministic random generator for the generator's own use.
+class Rng {
+ public:
+  explicit Rng(uint32_t seed) : state_(seed ? seed : 0x9E3779B9u) {}
+  uint32_t next();
+  // Uniform in [lo, hi).
+  double uniform(double lo, double hi);
+  int between(int lo, int hi);  // lo..hi inclusive
+
+ private:
+  uint32_t state_;
+};
+
+// Smooth value noise in [0, 1] and its fractal sum (octaves of halving size).
+double valueNoise(double x, double y, uint32_t seed);
+double fractalNoise(double x, double y, uint32_t seed, int octaves = 4);
+
+// Fills the rectangle with planks of wood: base colour, grain lines, knots.
+void fillWood(Canvas& c, double x, double y, double w, double h, const Rgb& base, uint32_t seed,
+              double plankHeight = 0);
+// Fills the rectangle with parchment: warm paper, fibres, darker edges.
+void fillParchment(Canvas& c, double x, double y, double w, double h, uint32_t seed);
+// Fills the current path with a golden gradient (light upper left, dark lower right)
+// and keeps the path.
+void fillGold(Canvas& c, double x, double y, double w, double h);
+// Strokes the current path as a gold edge of the given width, keeping the path.
+void strokeGoldEdge(Canvas& c, double width);
+// A twisted rope from (x0, y0) to (x1, y1).
+void drawRope(Canvas& c, double x0, double y0, double x1, double y1, double thickness);
+// A soft shadow under a rounded rectangle (drawn before the shape itself).
+void softShadow(Canvas& c, double x, double y, double w, double h, double radius, double spread, double opacity);
+// Sprinkles small translucent specks over the rectangle for texture.
+void speckle(Canvas& c, double x, double y, double w, double h, const Rgb& colour, double opacity, int count,
+             uint32_t seed);
