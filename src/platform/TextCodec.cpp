@@ -1,5 +1,8 @@
 #include "platform/TextCodec.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace textcodec {
 
 namespace {
@@ -125,6 +128,12 @@ std::string encode(std::string_view utf8) {
       break;
     }
   }
+  // Latin-1 text that begins like a byte-order mark would be read back as
+  // something else: such text is written as UTF-16 instead.
+  auto startsWith = [&](std::initializer_list<char32_t> mark) {
+    return text.size() >= mark.size() && std::equal(mark.begin(), mark.end(), text.begin());
+  };
+  if (startsWith({0xFF, 0xFE}) || startsWith({0xFE, 0xFF}) || startsWith({0xEF, 0xBB, 0xBF})) latin1 = false;
   std::string out;
   if (latin1) {
     out.reserve(text.size());

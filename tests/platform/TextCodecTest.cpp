@@ -41,8 +41,10 @@ TEST(TextEncoding, Utf16WithMarkOtherwise) {
 }
 
 TEST(TextEncoding, RoundTripsThroughDecode) {
+  // The last two begin with characters whose Latin-1 bytes look like byte-order marks.
   for (const std::string& text : {std::string("plain ascii\nline"), std::string("\xC3\xA9t\xC3\xA9"),
-                                  std::string("\xE2\x99\xA5 hearts \xF0\x9F\x98\x80")}) {
+                                  std::string("\xE2\x99\xA5 hearts \xF0\x9F\x98\x80"),
+                                  std::string("\xC3\xBF\xC3\xBEname"), std::string("\xC3\xAF\xC2\xBB\xC2\xBFx")}) {
     EXPECT_EQ(textcodec::decode(textcodec::encode(text)), text);
   }
 }
