@@ -104,7 +104,9 @@ std::string TRCMEntry::toTxt() const {
     } else {
       long long whole = leadingInteger(v);
       double full = parseDataNumber(v);
-      out += (static_cast<double>(whole) == full) ? std::to_string(whole) : v;
+      // The stored text keeps the blank that followed "=" or ","; writing it
+      // back untrimmed would add one more blank on every load and save.
+      out += (static_cast<double>(whole) == full) ? std::to_string(whole) : std::string(trimBlanks(v));
     }
   }
   return out;
