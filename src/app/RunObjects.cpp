@@ -1,6 +1,9 @@
 #include "app/RunObjects.h"
 
 #include "gui/Mouse.h"
+#include "screens/Branding.h"
+#include "screens/Credits.h"
+#include "screens/LoadingScreen.h"
 #include "screens/Options.h"
 #include "screens/TitleScreen.h"
 
@@ -13,6 +16,9 @@ void createRunObjects() {
   RunObjects& o = objects();
   o.mouse = std::make_unique<TMouse>();
   o.options = std::make_unique<TOptions>();
+  o.branding = std::make_unique<TBranding>();
+  o.loadingScreen = std::make_unique<TLoadingScreen>();
+  o.credits = std::make_unique<TCredits>();
   o.titleScreen = std::make_unique<TTitleScreen>();
 }
 

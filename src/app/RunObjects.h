@@ -4,6 +4,9 @@
 // (destroyRunObjects); everything else reaches them through objects().
 #include <memory>
 
+class TBranding;
+class TCredits;
+class TLoadingScreen;
 class TMouse;
 class TOptions;
 class TTitleScreen;
@@ -11,6 +14,9 @@ class TTitleScreen;
 struct RunObjects {
   std::unique_ptr<TMouse> mouse;
   std::unique_ptr<TOptions> options;
+  std::unique_ptr<TBranding> branding;
+  std::unique_ptr<TLoadingScreen> loadingScreen;
+  std::unique_ptr<TCredits> credits;
   // The title screen answers "MAIN-MENU" until the main menu exists.
   std::unique_ptr<TTitleScreen> titleScreen;
 };

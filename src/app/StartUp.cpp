@@ -15,11 +15,15 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
+#include "platform/Input.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
+#include "resources/Background.h"
 #include "resources/FontCache.h"
 #include "resources/RCMFile.h"
 #include "resources/TxtFile.h"
+#include "screens/Branding.h"
+#include "screens/LoadingScreen.h"
 #include "screens/Options.h"
 #include "screens/TitleScreen.h"
 
@@ -169,7 +173,19 @@ void initGame() {
   pauseFont = getFont("", 144);
   hoverPointImage = Image::load(basePath + "gfx/point.png");
 
-  objects().titleScreen->setup();
+  if (!noLogo) {
+    input().flushMouse();
+    mouse().update();
+    objects().branding->setup();
+    objects().branding->mainLoop();
+  }
+
+  TLoadingScreen& loading = *objects().loadingScreen;
+  loading.PART1();
+  loading.PART2();
+  loading.PART3();
+  loading.PART4();
+  loading.PART5();
 }
 
 void runGame() {
@@ -188,6 +204,7 @@ void shutdownGame() {
   setFrameHook(nullptr);
   Control::setAfterScreenHook(nullptr);
   fontCache.clear();
+  backgroundList.clear();
   pauseFont.reset();
   hoverPointImage.reset();
   whiteImage.reset();

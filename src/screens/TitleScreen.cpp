@@ -2,12 +2,15 @@
 
 #include "app/Frame.h"
 #include "app/Globals.h"
+#include "app/RunObjects.h"
 #include "gui/Mouse.h"
+#include "platform/Clock.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "resources/FontCache.h"
 #include "resources/RCMFile.h"
 #include "resources/TxtFile.h"
+#include "screens/Credits.h"
 
 int TTitleScreen::setup() {
   name_ = std::string(trimBlanks(txtLine(*loadTxtFile("txt/#LANG#/names.txt"), 1)));
@@ -20,12 +23,27 @@ void TTitleScreen::prepare() {
   fade = 1;
   dFade = 0;
   _exit = 0;
+  lastActivity_ = gameClock().millisecs();
+}
+
+void TTitleScreen::_showCreditsWhenIdle() {
+  // Like the main menu: fifteen seconds without a move or a key runs the credits.
+  const long long now = gameClock().millisecs();
+  if (mouse().x != lastMouseX_ || mouse().y != lastMouseY_ || mouse().leftPressed) {
+    lastMouseX_ = mouse().x;
+    lastMouseY_ = mouse().y;
+    lastActivity_ = now;
+  }
+  if (now - lastActivity_ < 15000) return;
+  objects().credits->mainLoop(this);
+  lastActivity_ = gameClock().millisecs();
 }
 
 std::string TTitleScreen::mainLoop() {
   prepare();
   while (!_exit) {
     runFrame();
+    if (dFade == 0) _showCreditsWhenIdle();
     if (dFade == 0 && _wantsToLeave()) {
       wynik = "END";
       dFade = 1;

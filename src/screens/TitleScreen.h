@@ -20,7 +20,10 @@ class TTitleScreen : public TEkran {
   void _drawBackground();
   void _drawName();
   bool _wantsToLeave();
+  void _showCreditsWhenIdle();
 
   std::string name_;
   ImageFontPtr font_;
+  long long lastActivity_ = 0;
+  int lastMouseX_ = 0, lastMouseY_ = 0;
 };

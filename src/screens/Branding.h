@@ -1,0 +1,25 @@
+#pragma once
+// The partner pictures shown one after another before anything else.
+#include <deque>
+#include <string>
+
+#include "app/Ekran.h"
+
+class TBranding : public TEkran {
+ public:
+  TBranding() { id = "Branding"; }
+
+  // Loads the pictures that exist among gfx/branding/partnerscreen-1..10.jpg.
+  int setup() override;
+  void prepare();
+  void mainLoop();
+  int update() override;
+  int draw() override;
+
+  std::deque<ImagePtr> imgList;
+  ImagePtr aktImg;
+  long long time = 0;
+
+ private:
+  void getNextImg();
+};

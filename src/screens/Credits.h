@@ -1,0 +1,37 @@
+#pragma once
+// The credits: the lines of credits.txt scrolling up over a picture, round
+// and round, until the player clicks or presses a key.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Ekran.h"
+#include "platform/ImageFont.h"
+
+struct TCreditData {
+  std::string txt;
+  ImageFontPtr font;
+};
+
+class TCredits : public TEkran {
+ public:
+  TCredits() { id = "Credits"; }
+
+  int setup() override;
+  // Runs the credits over `screen` (the main menu when none is given) until
+  // they have faded out.
+  void mainLoop(TEkran* screen = nullptr);
+  void prepare(TEkran* screen);
+  int update() override;
+  int draw() override;
+
+  ImagePtr img;
+  std::vector<TCreditData> lista;
+  float y = 768;
+  TEkran* ekr = nullptr;
+  ImageFontPtr font1, font2, font3;
+
+ private:
+  void _drawLine(const TCreditData& line, float top);
+  float _listHeight() const;
+};
