@@ -1,0 +1,103 @@
+#include "gui/Mouse.h"
+
+#include <gtest/gtest.h>
+
+#include "app/Frame.h"
+#include "app/RunObjects.h"
+#include "platform/Graphics.h"
+#include "platform/Input.h"
+#include "platform/Platform.h"
+#include "screens/Options.h"
+#include "support/GameSession.h"
+
+namespace {
+
+class MouseState : public GameSession {
+ protected:
+  void SetUp() override {
+    GameSession::SetUp();
+    ASSERT_TRUE(boot());
+  }
+  // One poll, as a frame does.
+  void poll() {
+    platform::pollSystem();
+    mouse().update();
+  }
+};
+
+TEST_F(MouseState, APressIsAClickInItsFrameAndADragAfterwards) {
+  Input::injectMouseMove(100, 100);
+  poll();
+  Input::injectMouseButton(1, true);
+  poll();
+  EXPECT_GE(mouse().leftPressed, 1);
+  EXPECT_EQ(mouse().leftHolded, 0) << "the frame of a click is not a drag";
+  poll();
+  EXPECT_EQ(mouse().leftPressed, 0);
+  EXPECT_EQ(mouse().leftHolded, 1);
+  Input::injectMouseButton(1, false);
+  poll();
+  EXPECT_EQ(mouse().leftHolded, 0);
+  EXPECT_EQ(mouse()._leftHoldedTime, 0);
+}
+
+TEST_F(MouseState, MovementIsMeasuredSinceTheLastFrame) {
+  Input::injectMouseMove(200, 300);
+  poll();
+  Input::injectMouseMove(205, 290);
+  poll();
+  EXPECT_EQ(mouse().x, 205);
+  EXPECT_EQ(mouse().vx, -5);
+  EXPECT_EQ(mouse().vy, 10);
+}
+
+TEST_F(MouseState, RectanglesIncludeTheirEdges) {
+  struct Probe {
+    int x, y, inside;
+  } probes[] = {{451, 230, 1}, {716, 260, 1}, {717, 245, 0}, {500, 229, 0}};
+  for (const Probe& p : probes) {
+    mouse().x = p.x;
+    mouse().y = p.y;
+    EXPECT_EQ(mouse().inRect(451, 230, 265, 30), p.inside) << p.x << "," << p.y;
+  }
+}
+
+TEST_F(MouseState, ShapesAreChosenByNameIgnoringCase) {
+  TMouse& m = mouse();
+  ASSERT_EQ(m.listaKursorow.size(), 2u) << "the loading screen loads both pointers";
+  m.setCursor("OVER");
+  EXPECT_EQ(m.cur->_id, "over");
+  m.setCursor("no-such-shape");
+  EXPECT_EQ(m.cur->_id, "over");
+  EXPECT_EQ(m.cur->_hx, 8);
+  EXPECT_EQ(m.cur->_hy, 10);
+}
+
+TEST_F(MouseState, ClearHidesAClickFromEveryLaterTestInTheFrame) {
+  Input::injectClick(50, 50);
+  poll();
+  ASSERT_GE(mouse().leftPressed, 1);
+  mouse().clear();
+  EXPECT_EQ(mouse().leftPressed, 0);
+  EXPECT_EQ(input().mouseHit(1), 0);
+}
+
+TEST_F(MouseState, TheGamePointerIsDrawnOnlyWhenChosen) {
+  TOptions& options = *objects().options;
+  auto regionAfterDrawing = [&](int customCursor) {
+    options.customCursor = customCursor;
+    options.setupMouse();
+    clearFrame();
+    mouse().setCursor("normal");
+    mouse().x = 600;
+    mouse().y = 600;
+    mouse().draw();
+    return graphics().readPixels(590, 590, 40, 40).rgba;
+  };
+  clearFrame();
+  const auto empty = graphics().readPixels(590, 590, 40, 40).rgba;
+  EXPECT_EQ(regionAfterDrawing(0), empty) << "the system pointer is used: nothing drawn";
+  EXPECT_NE(regionAfterDrawing(1), empty) << "the game's own pointer is drawn";
+}
+
+}  // namespace
