@@ -17,6 +17,14 @@ class MouseState : public GameSession {
   void SetUp() override {
     GameSession::SetUp();
     ASSERT_TRUE(boot());
+    // Two plain shapes of our own, so the tests do not depend on the artwork.
+    mouse().listaKursorow.clear();
+    mouse().cur = nullptr;
+    for (const char* id : {"normal", "over"}) {
+      Pixels px(16, 16);
+      for (auto& byte : px.rgba) byte = 255;
+      mouse().loadCursor(id, Image::fromPixels(px), 8, 10);
+    }
   }
   // One poll, as a frame does.
   void poll() {
@@ -64,13 +72,12 @@ TEST_F(MouseState, RectanglesIncludeTheirEdges) {
 
 TEST_F(MouseState, ShapesAreChosenByNameIgnoringCase) {
   TMouse& m = mouse();
-  ASSERT_EQ(m.listaKursorow.size(), 2u) << "the loading screen loads both pointers";
   m.setCursor("OVER");
   EXPECT_EQ(m.cur->_id, "over");
   m.setCursor("no-such-shape");
   EXPECT_EQ(m.cur->_id, "over");
-  EXPECT_EQ(m.cur->_hx, 8);
-  EXPECT_EQ(m.cur->_hy, 10);
+  EXPECT_FLOAT_EQ(m.cur->_img->handleX(), 8) << "the hot spot is the picture's handle";
+  EXPECT_FLOAT_EQ(m.cur->_img->handleY(), 10);
 }
 
 TEST_F(MouseState, ClearHidesAClickFromEveryLaterTestInTheFrame) {
