@@ -229,31 +229,28 @@ void Input::injectMouseMove(float logicalX, float logicalY) {
   pushEvent(e);
 }
 
-void Input::injectMouseButton(int button, bool down) {
+namespace {
+void pushButton(int button, bool down, float logicalX, float logicalY) {
+  const Letterbox& lb = graphics().letterbox();
   SDL_Event e{};
   e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
   e.button.button = toSdlButton(button);
   e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
   e.button.clicks = 1;
-  const Letterbox& lb = graphics().letterbox();
-  e.button.x = static_cast<Sint32>(lb.toPixelX(input().mouseX()));
-  e.button.y = static_cast<Sint32>(lb.toPixelY(input().mouseY()));
+  e.button.x = static_cast<Sint32>(lb.toPixelX(logicalX));
+  e.button.y = static_cast<Sint32>(lb.toPixelY(logicalY));
   pushEvent(e);
+}
+}  // namespace
+
+void Input::injectMouseButton(int button, bool down) {
+  pushButton(button, down, input().mouseX(), input().mouseY());
 }
 
 void Input::injectClick(float logicalX, float logicalY, int button) {
   injectMouseMove(logicalX, logicalY);
-  const Letterbox& lb = graphics().letterbox();
-  for (bool down : {true, false}) {
-    SDL_Event e{};
-    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    e.button.button = toSdlButton(button);
-    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.button.clicks = 1;
-    e.button.x = static_cast<Sint32>(lb.toPixelX(logicalX));
-    e.button.y = static_cast<Sint32>(lb.toPixelY(logicalY));
-    pushEvent(e);
-  }
+  pushButton(button, true, logicalX, logicalY);
+  pushButton(button, false, logicalX, logicalY);
 }
 
 void Input::injectKey(int key, bool down) {
