@@ -224,3 +224,121 @@ void speckle(Canvas& c, double x, double y, double w, double h, const Rgb& colou
     cairo_fill(c.cr());
   }
 }
+
+void softGlow(Canvas& c, double x, double y, double radius, const Rgb& colour, double opacity, bool additive) {
+  if (radius <= 0 || opacity <= 0) return;
+  cairo_t* cr = c.cr();
+  cairo_save(cr);
+  if (additive) cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
+  cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, radius);
+  cairo_pattern_add_color_stop_rgba(p, 0, colour.r, colour.g, colour.b, opacity);
+  cairo_pattern_add_color_stop_rgba(p, 0.35, colour.r, colour.g, colour.b, opacity * 0.55);
+  cairo_pattern_add_color_stop_rgba(p, 1, colour.r, colour.g, colour.b, 0);
+  cairo_set_source(cr, p);
+  cairo_arc(cr, x, y, radius, 0, 2 * kPi);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+  cairo_restore(cr);
+}
+
+void drawGlint(Canvas& c, double x, double y, double size, const Rgb& colour, double opacity) {
+  cairo_t* cr = c.cr();
+  softGlow(c, x, y, size * 0.9, colour, opacity * 0.6);
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  for (int arm = 0; arm < 2; ++arm) {
+    const double len = arm == 0 ? size : size * 0.6;
+    const double waist = size * 0.12;
+    cairo_move_to(cr, -len, 0);
+    cairo_curve_to(cr, -waist, -waist, -waist, -waist, 0, -len);
+    cairo_curve_to(cr, waist, -waist, waist, -waist, len, 0);
+    cairo_curve_to(cr, waist, waist, waist, waist, 0, len);
+    cairo_curve_to(cr, -waist, waist, -waist, waist, -len, 0);
+    cairo_close_path(cr);
+    c.setColor(colour.lighter(0.6), opacity);
+    cairo_fill(cr);
+    cairo_rotate(cr, kPi / 4);
+  }
+  cairo_restore(cr);
+}
+
+void fillNoiseTexture(Canvas& c, const Rgb& dark, const Rgb& light, double featureSize, uint32_t seed,
+                      double opacity) {
+  cairo_t* cr = c.cr();
+  double x0, y0, x1, y1;
+  cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
+  if (x1 <= x0 || y1 <= y0 || featureSize <= 0) return;
+  // Four texels per feature keep the blobs round after the smooth enlargement.
+  const double texel = std::max(1.0, featureSize / 4);
+  const int w = static_cast<int>(std::ceil((x1 - x0) / texel)) + 2;
+  const int h = static_cast<int>(std::ceil((y1 - y0) / texel)) + 2;
+  cairo_surface_t* tex = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  unsigned char* data = cairo_image_surface_get_data(tex);
+  const int stride = cairo_image_surface_get_stride(tex);
+  const double a = std::clamp(opacity, 0.0, 1.0);
+  for (int ty = 0; ty < h; ++ty) {
+    auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(ty) * stride);
+    for (int tx = 0; tx < w; ++tx) {
+      // Feature-sized coordinates, offset by the position so that neighbouring
+      // fills of one material do not repeat each other.
+      const double n = fractalNoise((x0 + tx * texel) / featureSize, (y0 + ty * texel) / featureSize, seed, 3);
+      const double t = std::clamp((n - 0.25) * 2.0, 0.0, 1.0);
+      const Rgb col = mix(dark, light, t);
+      const auto ch = [a](double v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * a * 255)); };
+      row[tx] = (static_cast<uint32_t>(std::lround(a * 255)) << 24) | (ch(col.r) << 16) | (ch(col.g) << 8) | ch(col.b);
+    }
+  }
+  cairo_surface_mark_dirty(tex);
+  cairo_save(cr);
+  cairo_pattern_t* p = cairo_pattern_create_for_surface(tex);
+  cairo_matrix_t m;
+  cairo_matrix_init_scale(&m, 1 / texel, 1 / texel);
+  cairo_matrix_translate(&m, -x0 + texel, -y0 + texel);
+  cairo_pattern_set_matrix(p, &m);
+  cairo_pattern_set_filter(p, CAIRO_FILTER_BILINEAR);
+  cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+  cairo_restore(cr);
+  cairo_surface_destroy(tex);
+}
+
+void fillStoneBlocks(Canvas& c, double x, double y, double w, double h, double blockW, double blockH, const Rgb& base,
+                     uint32_t seed) {
+  cairo_t* cr = c.cr();
+  cairo_save(cr);
+  cairo_rectangle(cr, x, y, w, h);
+  cairo_clip(cr);
+  c.setColor(base.darker(0.5));
+  cairo_paint(cr);
+  Rng rng(seed);
+  int row = 0;
+  for (double by = y; by < y + h; by += blockH, ++row) {
+    double bx = x - (row % 2 ? blockW / 2 : 0);
+    while (bx < x + w) {
+      const double bw = blockW * rng.uniform(0.75, 1.25);
+      const double shade = rng.uniform(-0.12, 0.12);
+      const Rgb stone = shade >= 0 ? base.lighter(shade) : base.darker(-shade);
+      c.roundedRect(bx + 1, by + 1, bw - 2, blockH - 2, std::min(3.0, blockH / 5));
+      cairo_pattern_t* p = cairo_pattern_create_linear(bx, by, bx + bw, by + blockH);
+      const Rgb hi = stone.lighter(0.12), lo = stone.darker(0.15);
+      cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
+      cairo_pattern_add_color_stop_rgb(p, 1, lo.r, lo.g, lo.b);
+      cairo_set_source(cr, p);
+      cairo_fill(cr);
+      cairo_pattern_destroy(p);
+      cairo_move_to(cr, bx + 2, by + blockH - 2);
+      cairo_line_to(cr, bx + 2, by + 2);
+      cairo_line_to(cr, bx + bw - 2, by + 2);
+      c.setColor(stone.lighter(0.35), 0.5);
+      cairo_set_line_width(cr, 1);
+      cairo_stroke(cr);
+      bx += bw;
+    }
+  }
+  cairo_rectangle(cr, x, y, w, h);
+  fillNoiseTexture(c, base.darker(0.3), base.lighter(0.15), std::max(8.0, blockH), seed + 1, 0.2);
+  cairo_new_path(cr);
+  cairo_restore(cr);
+}

@@ -6,6 +6,12 @@
 
 #include "Canvas.h"
 
+// Blends two colours: t = 0 gives a, t = 1 gives b. Gradients between palette
+// colours are the only "new" shades a picture needs.
+constexpr Rgb mix(const Rgb& a, const Rgb& b, double t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
+
 // A small deterministic random generator for the generator's own use.
 class Rng {
  public:
@@ -40,3 +46,19 @@ void softShadow(Canvas& c, double x, double y, double w, double h, double radius
 // Sprinkles small translucent specks over the rectangle for texture.
 void speckle(Canvas& c, double x, double y, double w, double h, const Rgb& colour, double opacity, int count,
              uint32_t seed);
+// A soft round light: the colour at full opacity in the centre, fading to
+// nothing at the radius. Additive glows brighten what lies beneath (flames, sun).
+void softGlow(Canvas& c, double x, double y, double radius, const Rgb& colour, double opacity,
+              bool additive = false);
+// A four-pointed twinkle (gold, glass, ice) with a small halo; size is the arm length.
+void drawGlint(Canvas& c, double x, double y, double size, const Rgb& colour, double opacity);
+// Paints a mottled texture over the current path (kept): smooth noise blending
+// dark into light, blobs about featureSize pixels across, at the given opacity.
+// Cheap at any size: the noise is computed on a coarse grid and smoothly enlarged.
+void fillNoiseTexture(Canvas& c, const Rgb& dark, const Rgb& light, double featureSize, uint32_t seed,
+                      double opacity);
+// Fills the rectangle with courses of dressed stone: blocks about blockW x
+// blockH in offset rows, each a little different, with lit top-left edges and
+// dark mortar joints.
+void fillStoneBlocks(Canvas& c, double x, double y, double w, double h, double blockW, double blockH, const Rgb& base,
+                     uint32_t seed);

@@ -1,14 +1,25 @@
 // contentgen GAME_DIR [STEP...]: draws every picture and synthesises every
 // sound of the game into GAME_DIR (or only the named steps).
+// contentgen --contact-sheet OUT.png GAME_DIR [FOLDER...]: lays the pictures
+// already in GAME_DIR onto contact sheets (see ContactSheet.h).
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "ContactSheet.h"
 #include "Generator.h"
 
 int main(int argc, char** argv) {
+  if (argc >= 2 && std::strcmp(argv[1], "--contact-sheet") == 0) {
+    if (argc < 4) {
+      std::fprintf(stderr, "usage: contentgen --contact-sheet OUT.png GAME_DIR [FOLDER...]\n");
+      return 2;
+    }
+    return writeContactSheets(argv[2], argv[3], std::vector<std::string>(argv + 4, argv + argc)) > 0 ? 0 : 1;
+  }
   if (argc < 2) {
-    std::fprintf(stderr, "usage: contentgen GAME_DIR [STEP...]\n");
+    std::fprintf(stderr, "usage: contentgen GAME_DIR [STEP...]\n       contentgen --contact-sheet OUT.png GAME_DIR [FOLDER...]\n");
     return 2;
   }
   Output out(argv[1]);
