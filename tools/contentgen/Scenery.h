@@ -122,6 +122,12 @@ void drawLightning(Canvas& c, double x0, double y0, double x1, double y1, uint32
 // Ice: a floe seen in perspective, and an iceberg standing on the waterline.
 void drawIceFloe(Canvas& c, const Daylight& d, double cx, double cy, double w, double h, uint32_t seed);
 void drawIceberg(Canvas& c, const Daylight& d, double cx, double waterY, double w, double h, uint32_t seed);
+// Curtains of northern lights hanging from a wavy line across the sky.
+void drawAurora(Canvas& c, double baseY, double height, uint32_t seed);
+// Stars over the upper part of a night sky.
+void drawStars(Canvas& c, double bottomY, int count, uint32_t seed);
+// A range of snow-capped mountains standing on baseY between x0 and x1.
+void drawMountains(Canvas& c, const Daylight& d, double x0, double x1, double baseY, double height, uint32_t seed);
 // A bank of snow rising from the bottom edge between x0 and x1.
 void drawSnowBank(Canvas& c, double x0, double x1, double topY, double bottomY, uint32_t seed);
 
@@ -184,6 +190,8 @@ void drawHouse(Canvas& c, const House& house);
 // A wooden pier from (x0, y) to (x1, y) with posts down to the water.
 void drawPier(Canvas& c, double x0, double x1, double y, double depth, double postDepth, uint32_t seed,
               double shade = 0);
+// A fir tree with snow on its boughs (snow 0: none).
+void drawFir(Canvas& c, const Daylight& d, double x, double baseY, double height, double snow, uint32_t seed);
 // A lighthouse on its rock; x is the middle of the tower's foot.
 void drawLighthouse(Canvas& c, const Daylight& d, double x, double baseY, double height, bool lit);
 void drawTorch(Canvas& c, double x, double y, double scale);

@@ -749,7 +749,7 @@ void drawIceFloe(Canvas& c, const Daylight& d, double cx, double cy, double w, d
   const auto outline = roughOutline(cx, cy, w / 2, h / 2, 0.18, seed, 36);
   const double thick = std::max(3.0, h * 0.28);
   // The reflection and the wet side first, then the snowy top.
-  softGlow(c, cx, cy + h * 0.5 + thick, w * 0.45, kIceBlue, 0.25);
+  softGlow(c, cx, cy + h * 0.5 + thick, w * 0.4, kIceBlue, 0.12);
   // The side: the outline swept down by the floe's thickness.
   for (double dy = thick; dy > 0; dy -= 1.5) {
     cairo_save(cr);
@@ -792,9 +792,9 @@ void drawIceberg(Canvas& c, const Daylight& d, double cx, double waterY, double 
     top.push_back({cx + u * w / 2 + rng.uniform(-0.02, 0.02) * w, waterY - h * profile * jag});
   }
   // The part under the water, seen faintly through it.
-  cairo_move_to(cr, cx - w / 2, waterY);
-  cairo_curve_to(cr, cx - w * 0.6, waterY + h * 0.5, cx + w * 0.55, waterY + h * 0.6, cx + w / 2, waterY);
-  c.setColor(mix(kIceBlue, d.seaFar, 0.5), 0.35);
+  cairo_move_to(cr, cx - w * 0.4, waterY);
+  cairo_curve_to(cr, cx - w * 0.35, waterY + h * 0.45, cx + w * 0.3, waterY + h * 0.5, cx + w * 0.4, waterY);
+  c.setColor(mix(kIceBlue, d.seaFar, 0.55), 0.22);
   cairo_fill(cr);
   // Reflection.
   cairo_move_to(cr, top.front().x, waterY);
@@ -839,7 +839,10 @@ void drawSnowBank(Canvas& c, double x0, double x1, double topY, double bottomY, 
   for (int i = 0; i <= 48; ++i) {
     const double u = i / 48.0;
     const double n = fractalNoise(u * 4, 3.3, seed, 3);
-    top.push_back({x0 + (x1 - x0) * u, topY + (bottomY - topY) * (0.55 * n)});
+    // The bank slopes down to nothing at both ends of its run.
+    const double e = std::min({1.0, u / 0.3, (1 - u) / 0.3}), env = e * e * (3 - 2 * e);
+    const double y = topY + (bottomY - topY) * (0.55 * n);
+    top.push_back({x0 + (x1 - x0) * u, bottomY + 2 - (bottomY + 2 - y) * env});
   }
   cairo_move_to(cr, x0, bottomY + 2);
   for (const Point& p : top) cairo_line_to(cr, p.x, p.y);
@@ -1140,4 +1143,90 @@ void drawBreaker(Canvas& c, const Daylight& d, double x, double baseY, double he
     cairo_fill(cr);
   }
   cairo_restore(cr);
+}
+
+void drawAurora(Canvas& c, double baseY, double height, uint32_t seed) {
+  cairo_t* cr = c.cr();
+  cairo_save(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
+  const Rgb colours[] = {kCalm.lighter(0.3), mix(kCalm, kSky, 0.5), mix(kSky, kDanger, 0.25)};
+  for (int band = 0; band < 3; ++band) {
+    const double phase = seed * 0.37 + band * 1.9, y0 = baseY - band * height * 0.18;
+    const Rgb col = colours[band];
+    for (double x = -20; x < c.width() + 20; x += 3) {
+      const double y = y0 + std::sin(x * 0.004 + phase) * 40 + std::sin(x * 0.011 + phase * 2) * 18;
+      const double strength = fractalNoise(x * 0.006, band * 3.1, seed, 3);
+      const double len = height * (0.4 + 0.6 * strength);
+      const double a = 0.45 * strength * strength * (0.4 + 0.6 * edgeInterest(c, x, y - len * 0.5));
+      cairo_pattern_t* p = cairo_pattern_create_linear(0, y - len, 0, y);
+      cairo_pattern_add_color_stop_rgba(p, 0, col.r, col.g, col.b, 0);
+      cairo_pattern_add_color_stop_rgba(p, 0.8, col.r, col.g, col.b, a);
+      cairo_pattern_add_color_stop_rgba(p, 1, col.r, col.g, col.b, 0);
+      cairo_set_source(cr, p);
+      cairo_rectangle(cr, x, y - len, 3.5, len);
+      cairo_fill(cr);
+      cairo_pattern_destroy(p);
+    }
+  }
+  cairo_restore(cr);
+}
+
+void drawStars(Canvas& c, double bottomY, int count, uint32_t seed) {
+  cairo_t* cr = c.cr();
+  Rng rng(seed);
+  for (int i = 0; i < count; ++i) {
+    const double x = rng.uniform(0, c.width()), y = rng.uniform(0, 1) * rng.uniform(0, 1) * bottomY;
+    const double r = rng.uniform(0.4, 1.4);
+    cairo_arc(cr, x, y, r, 0, 2 * kPi);
+    c.setColor(kSkyPale, rng.uniform(0.4, 1) * (1 - y / bottomY * 0.7));
+    cairo_fill(cr);
+    if (r > 1.25) drawGlint(c, x, y, 5, kSkyPale, 0.6);
+  }
+}
+
+void drawMountains(Canvas& c, const Daylight& d, double x0, double x1, double baseY, double height, uint32_t seed) {
+  cairo_t* cr = c.cr();
+  Rng rng(seed);
+  std::vector<Point> ridge{{x0, baseY}};
+  std::vector<size_t> peaks;
+  double x = x0;
+  while (x < x1) {
+    const double span = rng.uniform(70, 150);
+    const double h = height * rng.uniform(0.45, 1.0);
+    ridge.push_back({x + span * rng.uniform(0.4, 0.6), baseY - h});
+    peaks.push_back(ridge.size() - 1);
+    ridge.push_back({x + span, baseY - h * rng.uniform(0.25, 0.5)});
+    x += span;
+  }
+  ridge.push_back({x1, baseY});
+  const Rgb rock = mix(mix(kIceBlue, kDeepSea2, 0.45), d.haze, 0.35);
+  cairo_move_to(cr, ridge[0].x, ridge[0].y);
+  for (const Point& p : ridge) cairo_line_to(cr, p.x, p.y);
+  cairo_close_path(cr);
+  c.setColor(rock);
+  cairo_fill(cr);
+  for (size_t i : peaks) {
+    const Point& peak = ridge[i];
+    const Point& before = ridge[i - 1];
+    const Point& after = ridge[i + 1];
+    // The snow cap, then the shaded face to the right of the summit.
+    const double t = rng.uniform(0.35, 0.55);
+    const Point l{peak.x + (before.x - peak.x) * t, peak.y + (before.y - peak.y) * t};
+    const Point r{peak.x + (after.x - peak.x) * t, peak.y + (after.y - peak.y) * t};
+    cairo_move_to(cr, peak.x, peak.y);
+    cairo_line_to(cr, l.x, l.y);
+    cairo_line_to(cr, l.x + (peak.x - l.x) * 0.3, l.y - 4);
+    cairo_line_to(cr, peak.x - (peak.x - l.x) * 0.1, l.y + 6);
+    cairo_line_to(cr, peak.x + (r.x - peak.x) * 0.4, r.y - 3);
+    cairo_line_to(cr, r.x, r.y);
+    cairo_close_path(cr);
+    c.setColor(mix(kWhite, d.haze, 0.2));
+    cairo_fill(cr);
+    cairo_move_to(cr, peak.x, peak.y);
+    cairo_line_to(cr, after.x, after.y);
+    cairo_line_to(cr, peak.x + (after.x - peak.x) * 0.2, baseY);
+    cairo_close_path(cr);
+    c.setColor(kDeepSea2, 0.2);
+    cairo_fill(cr);
+  }
 }

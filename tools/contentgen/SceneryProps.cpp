@@ -716,3 +716,41 @@ void drawPalmFromAbove(Canvas& c, const Daylight& d, double x, double y, double 
   c.setColor(kWoodDark);
   cairo_fill(cr);
 }
+
+void drawFir(Canvas& c, const Daylight& d, double x, double baseY, double height, double snow, uint32_t seed) {
+  cairo_t* cr = c.cr();
+  Rng rng(seed);
+  const Rgb needles = mix(d.foliage, kDeepSea, 0.45);
+  cairo_rectangle(cr, x - height * 0.03, baseY - height * 0.2, height * 0.06, height * 0.22);
+  c.setColor(kWoodDark);
+  cairo_fill(cr);
+  // Tiers of boughs, widest at the bottom; each lit on its left, capped with snow.
+  const int tiers = 5;
+  for (int t = 0; t < tiers; ++t) {
+    const double f = static_cast<double>(t) / tiers;
+    const double bottom = baseY - height * (0.12 + 0.8 * f), top = bottom - height * 0.34;
+    const double half = height * 0.3 * (1 - f * 0.75);
+    cairo_move_to(cr, x, top);
+    cairo_curve_to(cr, x - half * 0.3, top + (bottom - top) * 0.5, x - half * 0.8, bottom - 6, x - half, bottom);
+    cairo_curve_to(cr, x - half * 0.5, bottom - 4, x + half * 0.5, bottom - 4, x + half, bottom);
+    cairo_curve_to(cr, x + half * 0.8, bottom - 6, x + half * 0.3, top + (bottom - top) * 0.5, x, top);
+    cairo_close_path(cr);
+    cairo_pattern_t* p = cairo_pattern_create_linear(x - half, 0, x + half, 0);
+    const Rgb lit = needles.lighter(0.15), dark = needles.darker(0.35);
+    cairo_pattern_add_color_stop_rgb(p, 0, lit.r, lit.g, lit.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, dark.r, dark.g, dark.b);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    if (snow > 0) {
+      cairo_move_to(cr, x, top);
+      cairo_curve_to(cr, x - half * 0.3, top + (bottom - top) * 0.5, x - half * 0.8, bottom - 6, x - half, bottom);
+      cairo_curve_to(cr, x - half * 0.6, bottom - 8 - rng.uniform(0, 6), x - half * 0.2, bottom - 10 - rng.uniform(0, 6),
+                     x + half * 0.2, bottom - (bottom - top) * 0.35);
+      cairo_curve_to(cr, x + half * 0.1, top + (bottom - top) * 0.3, x + half * 0.05, top + 4, x, top);
+      cairo_close_path(cr);
+      c.setColor(kWhite, 0.9 * snow);
+      cairo_fill(cr);
+    }
+  }
+}
