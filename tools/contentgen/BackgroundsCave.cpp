@@ -24,13 +24,14 @@ struct CaveView {
   std::vector<Heap> treasure;
   bool seaMouth;  // an opening onto the sea at the upper left
   bool pool;      // still water across the floor
+  bool vault;     // a walled treasure vault with an arched doorway
   double leftWall, rightWall;  // how far the side walls reach in
 };
 
 const CaveView kViews[] = {
-    {27, 271, {{150, 330}, {880, 300}}, {{850, 690, 200, true}}, false, true, 200, 180},
-    {29, 291, {{890, 330}}, {{140, 700, 150, false}}, true, true, 120, 210},
-    {30, 301, {{130, 300}, {900, 290}, {520, 150}}, {{150, 700, 230, true}, {880, 700, 250, true}}, false, false, 170, 170},
+    {27, 271, {{150, 330}, {880, 300}}, {{850, 690, 200, true}}, false, true, false, 200, 180},
+    {29, 291, {{890, 330}}, {{140, 700, 150, false}}, true, true, false, 120, 210},
+    {30, 301, {{300, 260}, {724, 260}}, {{150, 700, 230, true}, {880, 700, 250, true}}, false, false, true, 130, 130},
 };
 
 std::vector<Point> mouthOutline() { return roughOutline(270, 200, 150, 95, 0.18, 29, 40); }
@@ -98,6 +99,51 @@ void paintBackWall(Canvas& c, const CaveView& v) {
     c.setColor(kRock.lighter(0.25), 0.9);
     cairo_set_line_width(cr, 5);
     cairo_stroke(cr);
+  }
+}
+
+// Masonry built into the rock: a wall of dressed stone with an arched,
+// dark doorway in the middle and a column at either side.
+void drawVault(Canvas& c, uint32_t seed) {
+  cairo_t* cr = c.cr();
+  const Rgb stone = mix(kParchmentDark, kInk, 0.45);
+  fillStoneBlocks(c, 120, 90, 784, 520, 64, 30, stone, seed);
+  const auto doorway = [&] {
+    cairo_move_to(cr, 402, 600);
+    cairo_line_to(cr, 402, 330);
+    cairo_arc(cr, 512, 330, 110, kPi, 2 * kPi);
+    cairo_line_to(cr, 622, 600);
+    cairo_close_path(cr);
+  };
+  doorway();
+  c.setColor(kInk.darker(0.6));
+  cairo_fill(cr);
+  // The arch's voussoirs.
+  for (int i = 0; i <= 10; ++i) {
+    const double a = kPi + i * kPi / 10;
+    cairo_move_to(cr, 512 + std::cos(a) * 110, 330 + std::sin(a) * 110);
+    cairo_line_to(cr, 512 + std::cos(a) * 142, 330 + std::sin(a) * 142);
+  }
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, 512, 330, 142, kPi, 2 * kPi);
+  c.setColor(stone.darker(0.5), 0.9);
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
+  for (double x : {200.0, 824.0}) {
+    c.verticalGradient(x - 34, 90, 68, 520, stone.lighter(0.1), stone.darker(0.25));
+    cairo_rectangle(cr, x - 34, 90, 68, 520);
+    cairo_pattern_t* p = cairo_pattern_create_linear(x - 34, 0, x + 34, 0);
+    cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.18);
+    cairo_pattern_add_color_stop_rgba(p, 0.35, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0.4);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    for (double y : {90.0, 580.0}) {
+      cairo_rectangle(cr, x - 44, y, 88, 30);
+      c.setColor(stone.lighter(0.05));
+      cairo_fill(cr);
+    }
   }
 }
 
@@ -221,6 +267,7 @@ void drawFloor(Canvas& c, const CaveView& v) {
 void drawCaveView(Output& out, const CaveView& v) {
   Canvas c(kBackdropWidth, kBackdropHeight);
   paintBackWall(c, v);
+  if (v.vault) drawVault(c, v.seed + 9);
   drawFloor(c, v);
   if (v.seaMouth) drawRowboat(c, daylight::noon(), 380, 640, 1.2, false);
   drawCeiling(c, v.seed + 3);

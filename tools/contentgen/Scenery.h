@@ -114,6 +114,13 @@ void drawBreaker(Canvas& c, const Daylight& d, double x, double baseY, double he
 // Scattered whitecaps in perspective, few over the middle of the picture.
 void drawWhitecaps(Canvas& c, const Daylight& d, double horizonY, double bottomY, int count, uint32_t seed);
 
+// A rainbow: an arc of soft bands centred on (cx, cy), fading at its feet.
+void drawRainbow(Canvas& c, double cx, double cy, double radius, double opacity);
+// A low bank of mist lying on the water around y, thickest at the edges.
+void drawMist(Canvas& c, const Daylight& d, double y, double height, double opacity, uint32_t seed);
+// A shower falling from a cloud between x0 and x1 down to bottomY.
+void drawShower(Canvas& c, double x0, double x1, double topY, double bottomY, double slant, double opacity,
+                uint32_t seed);
 // Rain, snow and lightning; the amounts thin out over the middle of the picture.
 void drawRain(Canvas& c, int count, double slant, const Rgb& colour, double opacity, uint32_t seed);
 void drawSnowfall(Canvas& c, int count, double maxSize, double opacity, uint32_t seed);
@@ -199,4 +206,6 @@ void drawTorch(Canvas& c, double x, double y, double scale);
 void drawTreasure(Canvas& c, double cx, double baseY, double width, uint32_t seed, bool chest = true);
 // A strand of seaweed swaying up from (x, baseY).
 void drawSeaweed(Canvas& c, double x, double baseY, double height, double sway, const Rgb& colour, uint32_t seed);
+// A dolphin leaping in an arc from (x, waterY), `length` long.
+void drawDolphin(Canvas& c, const Daylight& d, double x, double waterY, double length, bool facingLeft);
 void drawFish(Canvas& c, double x, double y, double length, bool facingLeft, const Rgb& colour, double opacity);

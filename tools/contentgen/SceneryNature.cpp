@@ -1230,3 +1230,80 @@ void drawMountains(Canvas& c, const Daylight& d, double x0, double x1, double ba
     cairo_fill(cr);
   }
 }
+
+void drawRainbow(Canvas& c, double cx, double cy, double radius, double opacity) {
+  cairo_t* cr = c.cr();
+  const Rgb bands[] = {kDanger, mix(kDanger, kGold, 0.6), kGoldLight, kCalm.lighter(0.2), kSky, mix(kDeepSea2, kDanger, 0.4)};
+  const double width = radius * 0.022;
+  cairo_push_group(cr);
+  for (int i = 0; i < 6; ++i) {
+    cairo_arc(cr, cx, cy, radius - i * width, kPi, 2 * kPi);
+    c.setColor(bands[i]);
+    cairo_set_line_width(cr, width + 0.8);
+    cairo_stroke(cr);
+  }
+  // Fade both feet into the haze.
+  cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, cy - radius, 0, cy);
+  cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 1);
+  cairo_pattern_add_color_stop_rgba(p, 0.6, 0, 0, 0, 0.8);
+  cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0);
+  cairo_set_source(cr, p);
+  cairo_paint(cr);
+  cairo_pattern_destroy(p);
+  cairo_pop_group_to_source(cr);
+  cairo_paint_with_alpha(cr, opacity);
+}
+
+void drawMist(Canvas& c, const Daylight& d, double y, double height, double opacity, uint32_t seed) {
+  cairo_t* cr = c.cr();
+  Rng rng(seed);
+  for (int i = 0; i < 14; ++i) {
+    const double x = rng.uniform(-100, c.width() + 100), w = rng.uniform(220, 460), h = height * rng.uniform(0.4, 1);
+    const double yy = y + rng.uniform(-0.5, 0.5) * height;
+    cairo_save(cr);
+    cairo_translate(cr, x, yy);
+    cairo_scale(cr, w / 2, h / 2);
+    cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    const double a = opacity * std::pow(edgeInterest(c, x, yy), 1.5);
+    cairo_pattern_add_color_stop_rgba(p, 0, d.haze.r, d.haze.g, d.haze.b, a);
+    cairo_pattern_add_color_stop_rgba(p, 1, d.haze.r, d.haze.g, d.haze.b, 0);
+    cairo_set_source(cr, p);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    cairo_restore(cr);
+  }
+}
+
+void drawShower(Canvas& c, double x0, double x1, double topY, double bottomY, double slant, double opacity,
+                uint32_t seed) {
+  cairo_t* cr = c.cr();
+  const double shift = (bottomY - topY) * slant;
+  // A grey veil under the cloud, then the streaks inside it.
+  cairo_move_to(cr, x0, topY);
+  cairo_line_to(cr, x1, topY);
+  cairo_line_to(cr, x1 + shift, bottomY);
+  cairo_line_to(cr, x0 + shift, bottomY);
+  cairo_close_path(cr);
+  cairo_pattern_t* p = cairo_pattern_create_linear(x0, 0, x1, 0);
+  const Rgb veil = mix(kSkyPale, kInk, 0.3);
+  cairo_pattern_add_color_stop_rgba(p, 0, veil.r, veil.g, veil.b, 0);
+  cairo_pattern_add_color_stop_rgba(p, 0.3, veil.r, veil.g, veil.b, opacity * 0.5);
+  cairo_pattern_add_color_stop_rgba(p, 0.7, veil.r, veil.g, veil.b, opacity * 0.5);
+  cairo_pattern_add_color_stop_rgba(p, 1, veil.r, veil.g, veil.b, 0);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+  Rng rng(seed);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (int i = 0; i < 120; ++i) {
+    const double t = rng.uniform(0, 1), x = x0 + rng.uniform(0.15, 0.85) * (x1 - x0) + shift * t;
+    const double y = topY + t * (bottomY - topY), len = rng.uniform(8, 20);
+    cairo_move_to(cr, x, y);
+    cairo_line_to(cr, x + slant * len, y + len);
+    c.setColor(kSkyPale, opacity * rng.uniform(0.4, 1));
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
+  }
+}

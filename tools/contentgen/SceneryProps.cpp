@@ -519,17 +519,28 @@ void drawTreasure(Canvas& c, double cx, double baseY, double width, uint32_t see
   const double h = width * 0.32;
   groundShadow(c, cx + width * 0.1, baseY, width * 0.65, width * 0.08, 0.45);
   if (chest) {
-    // An open chest behind the heap.
-    const double cw = width * 0.55, ch = width * 0.3, chx = cx - cw / 2 + width * 0.12, chy = baseY - ch - h * 0.3;
+    // An open chest behind the heap: the lid thrown back, gold brimming over.
+    const double cw = width * 0.55, ch = width * 0.28, chx = cx - cw / 2 + width * 0.12, chy = baseY - ch - h * 0.25;
+    const double lidH = ch * 0.9, lean = cw * 0.08;
     cairo_move_to(cr, chx, chy);
-    cairo_line_to(cr, chx + cw * 0.08, chy - ch * 0.9);
-    cairo_line_to(cr, chx + cw * 1.02, chy - ch * 0.95);
+    cairo_line_to(cr, chx - lean, chy - lidH);
+    cairo_curve_to(cr, chx - lean + cw * 0.1, chy - lidH - ch * 0.35, chx - lean + cw * 0.9, chy - lidH - ch * 0.35,
+                   chx - lean + cw, chy - lidH);
     cairo_line_to(cr, chx + cw, chy);
     cairo_close_path(cr);
-    c.setColor(kWoodDark.darker(0.2));
-    cairo_fill(cr);
+    c.setColor(kWoodDark.darker(0.35));
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, std::max(1.5, width * 0.015));
+    strokeGoldEdge(c, std::max(1.5, width * 0.015));
+    cairo_new_path(cr);
+    // The gold inside, heaped above the rim.
+    cairo_move_to(cr, chx + 2, chy + 2);
+    cairo_curve_to(cr, chx + cw * 0.2, chy - ch * 0.45, chx + cw * 0.8, chy - ch * 0.5, chx + cw - 2, chy + 2);
+    cairo_close_path(cr);
+    fillGold(c, chx, chy - ch * 0.5, cw, ch * 0.5);
+    cairo_new_path(cr);
     fillWood(c, chx, chy, cw, ch, kWood, seed, ch / 3);
-    for (double t : {0.12, 0.88}) {
+    for (double t : {0.1, 0.9}) {
       cairo_rectangle(cr, chx + cw * t - cw * 0.04, chy, cw * 0.08, ch);
       fillGold(c, chx + cw * t - cw * 0.04, chy, cw * 0.08, ch);
       cairo_new_path(cr);
@@ -537,6 +548,12 @@ void drawTreasure(Canvas& c, double cx, double baseY, double width, uint32_t see
     cairo_rectangle(cr, chx, chy, cw, ch * 0.14);
     fillGold(c, chx, chy, cw, ch * 0.14);
     cairo_new_path(cr);
+    cairo_rectangle(cr, chx + cw * 0.44, chy + ch * 0.14, cw * 0.12, ch * 0.3);
+    fillGold(c, chx + cw * 0.44, chy + ch * 0.14, cw * 0.12, ch * 0.3);
+    cairo_new_path(cr);
+    cairo_arc(cr, chx + cw * 0.5, chy + ch * 0.32, ch * 0.05, 0, 2 * kPi);
+    c.setColor(kWoodDark.darker(0.6));
+    cairo_fill(cr);
   }
   // The heap: a mound of gold, then coins lying on it.
   cairo_move_to(cr, cx - width / 2, baseY);
@@ -752,5 +769,60 @@ void drawFir(Canvas& c, const Daylight& d, double x, double baseY, double height
       c.setColor(kWhite, 0.9 * snow);
       cairo_fill(cr);
     }
+  }
+}
+
+void drawDolphin(Canvas& c, const Daylight& d, double x, double waterY, double length, bool facingLeft) {
+  cairo_t* cr = c.cr();
+  const double L = length;
+  // Rings and a splash where it left the water.
+  for (int ring = 1; ring <= 2; ++ring) {
+    cairo_save(cr);
+    cairo_translate(cr, x, waterY);
+    cairo_scale(cr, L * 0.3 * ring, L * 0.05 * ring);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_restore(cr);
+    c.setColor(d.waveLight, 0.5 / ring);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+  }
+  cairo_save(cr);
+  cairo_translate(cr, x, waterY);
+  cairo_scale(cr, facingLeft ? -1 : 1, 1);
+  // The body arching up out of the water, beak forward, tail still in the splash.
+  const Rgb skin = mix(kDeepSea2, kSky, 0.25), belly = kSkyPale;
+  cairo_move_to(cr, -L * 0.1, 0);
+  cairo_curve_to(cr, L * 0.05, -L * 0.55, L * 0.6, -L * 0.62, L * 0.86, -L * 0.22);
+  cairo_line_to(cr, L * 0.98, -L * 0.2);
+  cairo_line_to(cr, L * 0.86, -L * 0.14);
+  cairo_curve_to(cr, L * 0.62, -L * 0.4, L * 0.25, -L * 0.36, L * 0.12, 0);
+  cairo_close_path(cr);
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, -L * 0.6, 0, -L * 0.1);
+  cairo_pattern_add_color_stop_rgb(p, 0, skin.r, skin.g, skin.b);
+  cairo_pattern_add_color_stop_rgb(p, 0.75, skin.lighter(0.15).r, skin.lighter(0.15).g, skin.lighter(0.15).b);
+  cairo_pattern_add_color_stop_rgb(p, 1, belly.r, belly.g, belly.b);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+  // Dorsal fin, flipper, eye.
+  cairo_move_to(cr, L * 0.38, -L * 0.5);
+  cairo_curve_to(cr, L * 0.4, -L * 0.66, L * 0.3, -L * 0.72, L * 0.26, -L * 0.72);
+  cairo_curve_to(cr, L * 0.32, -L * 0.62, L * 0.3, -L * 0.54, L * 0.28, -L * 0.49);
+  cairo_close_path(cr);
+  cairo_move_to(cr, L * 0.56, -L * 0.36);
+  cairo_line_to(cr, L * 0.5, -L * 0.22);
+  cairo_line_to(cr, L * 0.62, -L * 0.32);
+  cairo_close_path(cr);
+  c.setColor(skin.darker(0.2));
+  cairo_fill(cr);
+  cairo_arc(cr, L * 0.8, -L * 0.27, L * 0.015, 0, 2 * kPi);
+  c.setColor(kInk);
+  cairo_fill(cr);
+  cairo_restore(cr);
+  for (int i = 0; i < 10; ++i) {
+    const double a = -kPi * (0.15 + 0.07 * i);
+    cairo_arc(cr, x + std::cos(a) * L * 0.2, waterY + std::sin(a) * L * 0.18, L * 0.015 + 0.6, 0, 2 * kPi);
+    c.setColor(d.waveLight.lighter(0.4), 0.7);
+    cairo_fill(cr);
   }
 }
