@@ -342,3 +342,19 @@ void fillStoneBlocks(Canvas& c, double x, double y, double w, double h, double b
   cairo_new_path(cr);
   cairo_restore(cr);
 }
+
+void ellipseShadow(Canvas& c, double x, double y, double rx, double ry, double opacity) {
+  if (rx <= 0 || ry <= 0) return;
+  cairo_t* cr = c.cr();
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, rx, ry);
+  cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+  cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, opacity);
+  cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0);
+  cairo_set_source(cr, p);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+  cairo_restore(cr);
+}

@@ -62,3 +62,6 @@ void fillNoiseTexture(Canvas& c, const Rgb& dark, const Rgb& light, double featu
 // dark mortar joints.
 void fillStoneBlocks(Canvas& c, double x, double y, double w, double h, double blockW, double blockH, const Rgb& base,
                      uint32_t seed);
+// A soft shadow cast on the ground: an ellipse of radii rx, ry around (x, y),
+// darkest in its middle.
+void ellipseShadow(Canvas& c, double x, double y, double rx, double ry, double opacity);

@@ -44,6 +44,9 @@ struct Point {
   double x, y;
 };
 
+// A lit colour sunk toward the deep-sea shadow by `shade` (0 none, 1 full).
+inline Rgb inShade(const Rgb& c, double shade) { return mix(c, palette::kDeepSea.darker(0.3), shade * 0.75); }
+
 // --- Where the cards lie -------------------------------------------------
 // How much a spot of the picture may draw the eye: about 0.2 in the middle,
 // where the cards lie, rising to 1 toward the edges and corners. A picture
@@ -54,7 +57,7 @@ double edgeInterest(const Canvas& c, double x, double y);
 // near-white cards stand out from it.
 void calmTheTable(Canvas& c, const Rgb& shade, double strength);
 
-// --- Sky, sea and land (SceneryNature.cpp) --------------------------------
+// --- Sky (ScenerySky.cpp), sea (ScenerySea.cpp), land (SceneryLand.cpp) ----
 void paintSky(Canvas& c, const Daylight& d, double horizonY);
 // A flat-bottomed cumulus cloud lit from the upper left, its base on baseY.
 void drawCloud(Canvas& c, const Daylight& d, double cx, double baseY, double width, double height, uint32_t seed,
@@ -172,7 +175,7 @@ void drawRigging(Canvas& c, const Daylight& d, bool leftEdge, uint32_t seed);
 // A small rowing boat on the water (or beached), length about 90 * scale.
 void drawRowboat(Canvas& c, const Daylight& d, double x, double waterY, double scale, bool facingLeft);
 
-// --- Shore and harbour props (SceneryProps.cpp) ---------------------------
+// --- Shore life (SceneryShore.cpp) and harbour props (SceneryProps.cpp) -----
 struct Palm {
   double x, baseY, height;
   double lean = 0;  // top's sideways offset, in heights
