@@ -124,6 +124,13 @@ std::vector<Entry> collect(const std::string& gameDir, const std::vector<std::st
   for (const std::string& root : roots) {
     std::error_code ec;
     const fs::path base = fs::path(gameDir) / root;
+    if (fs::is_regular_file(base, ec)) {
+      if (isPicture(base)) {
+        const fs::path rel = fs::relative(base, gameDir);
+        entries.push_back({rel.parent_path().generic_string(), rel.filename().string(), base});
+      }
+      continue;
+    }
     for (fs::recursive_directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec)) {
       if (!it->is_regular_file() || !isPicture(it->path())) continue;
       const fs::path rel = fs::relative(it->path(), gameDir);

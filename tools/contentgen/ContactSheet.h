@@ -5,7 +5,8 @@
 //
 //   contentgen --contact-sheet OUT.png GAME_DIR [FOLDER...]
 //
-// FOLDERs are relative to GAME_DIR (all of it when none is given). Pictures
+// FOLDERs (or single pictures) are relative to GAME_DIR (all of it when none
+// is given). Pictures
 // are grouped by folder in natural order (background-2 before background-10),
 // transparent ones shown over a checkerboard. When one sheet would grow too
 // tall the rest goes on OUT-2.png, OUT-3.png, ... and the first is OUT-1.png.

@@ -372,12 +372,16 @@ void drawIceberg(Canvas& c, const Daylight& d, double cx, double waterY, double 
 void drawSnowBank(Canvas& c, double x0, double x1, double topY, double bottomY, uint32_t seed) {
   cairo_t* cr = c.cr();
   std::vector<Point> top;
+  // The bank slopes down to nothing on the side that lies inside the picture.
+  const bool taperStart = x0 > 0, taperEnd = x1 < c.width();
   for (int i = 0; i <= 48; ++i) {
     const double u = i / 48.0;
-    const double n = fractalNoise(u * 4, 3.3, seed, 3);
-    // The bank slopes down to nothing at both ends of its run.
-    const double e = std::min({1.0, u / 0.3, (1 - u) / 0.3}), env = e * e * (3 - 2 * e);
-    const double y = topY + (bottomY - topY) * (0.55 * n);
+    const double n = 0.35 + 0.65 * fractalNoise(u * 3, 3.3, seed, 3);
+    double e = 1;
+    if (taperStart) e = std::min(e, u / 0.55);
+    if (taperEnd) e = std::min(e, (1 - u) / 0.55);
+    const double env = e * e * (3 - 2 * e);
+    const double y = topY + (bottomY - topY) * (1 - n) * 0.6;
     top.push_back({x0 + (x1 - x0) * u, bottomY + 2 - (bottomY + 2 - y) * env});
   }
   cairo_move_to(cr, x0, bottomY + 2);

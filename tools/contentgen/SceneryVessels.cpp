@@ -266,28 +266,30 @@ void drawSmoke(Canvas& c, double cx, double cy, double radius, const Rgb& colour
     const double a = rng.uniform(0, 2 * kPi), dist = radius * std::sqrt(rng.uniform(0, 1)) * 0.55;
     puffs.push_back({cx + std::cos(a) * dist * 1.3, cy + std::sin(a) * dist * 0.7, radius * rng.uniform(0.38, 0.6)});
   }
-  const auto path = [&](double shrink, double dx, double dy) {
-    for (const Puff& p : puffs) {
-      cairo_new_sub_path(cr);
-      cairo_arc(cr, p.x + dx * p.r, p.y + dy * p.r, p.r * shrink, 0, 2 * kPi);
-    }
-  };
-  // One solid billow, shaded on its lower right and lit on its upper left,
-  // made translucent as a whole.
-  cairo_push_group(cr);
-  path(1, 0, 0);
-  c.setColor(colour.darker(0.15));
-  cairo_fill(cr);
-  path(0.86, -0.1, -0.13);
-  cairo_pattern_t* p = cairo_pattern_create_linear(cx - radius, cy - radius, cx + radius * 0.5, cy + radius * 0.5);
-  const Rgb lit = colour.lighter(0.3);
-  cairo_pattern_add_color_stop_rgb(p, 0, lit.r, lit.g, lit.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, colour.r, colour.g, colour.b);
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
-  cairo_pop_group_to_source(cr);
-  cairo_paint_with_alpha(cr, opacity);
+  // The billow's shape as a soft mask: each puff solid in its middle and
+  // fading at its rim, so the puffs melt into one another.
+  cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
+  for (const Puff& p : puffs) {
+    cairo_pattern_t* soft = cairo_pattern_create_radial(p.x, p.y, 0, p.x, p.y, p.r);
+    cairo_pattern_add_color_stop_rgba(soft, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(soft, 0.6, 0, 0, 0, 0.9);
+    cairo_pattern_add_color_stop_rgba(soft, 1, 0, 0, 0, 0);
+    cairo_set_source(cr, soft);
+    cairo_arc(cr, p.x, p.y, p.r, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_pattern_destroy(soft);
+  }
+  cairo_pattern_t* mask = cairo_pop_group(cr);
+  // Lit on its upper left, in shade on its lower right.
+  cairo_pattern_t* light = cairo_pattern_create_linear(cx - radius, cy - radius * 0.8, cx + radius, cy + radius * 0.6);
+  const Rgb lit = colour.lighter(0.3), shade = colour.darker(0.2);
+  cairo_pattern_add_color_stop_rgba(light, 0, lit.r, lit.g, lit.b, opacity);
+  cairo_pattern_add_color_stop_rgba(light, 0.5, colour.r, colour.g, colour.b, opacity);
+  cairo_pattern_add_color_stop_rgba(light, 1, shade.r, shade.g, shade.b, opacity);
+  cairo_set_source(cr, light);
+  cairo_mask(cr, mask);
+  cairo_pattern_destroy(light);
+  cairo_pattern_destroy(mask);
 }
 
 void drawSmokePlume(Canvas& c, double x, double y, double dx, double dy, double radius, const Rgb& colour,
