@@ -37,9 +37,15 @@ title=$(head -n 1 "$game_dir/txt/en/names.txt")
 window=$(timeout 20 xdotool search --sync --onlyvisible --name "^${title}\$" | head -n 1) ||
   { cat "$work/game.log" >&2; fail "no window titled '$title' appeared"; }
 
-sleep 2  # the title fades in
-import -window root "$work/screen.png"
-mean=$(convert "$work/screen.png" -format "%[fx:mean]" info:)
+# The start-up pictures fade in and out through black before the title, so
+# look a few times, for up to 12 seconds, until the game shows.
+mean=0
+for _ in $(seq 24); do
+  sleep 0.5
+  import -window root "$work/screen.png"
+  mean=$(convert "$work/screen.png" -format "%[fx:mean]" info:)
+  awk -v m="$mean" 'BEGIN { exit !(m > 0.03) }' && break
+done
 awk -v m="$mean" 'BEGIN { exit !(m > 0.03) }' || fail "the screen is black (mean brightness $mean)"
 geometry=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ { print $2 }')
 [ "$geometry" = "1024x768" ] || echo "window smoke test: note: window geometry is $geometry"
