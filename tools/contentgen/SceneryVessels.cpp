@@ -226,18 +226,50 @@ void drawShip(Canvas& c, const Daylight& d, const Ship& s) {
 void drawGull(Canvas& c, double x, double y, double span, double flap, const Rgb& colour) {
   cairo_t* cr = c.cr();
   const double h = span * 0.2 * flap;
-  cairo_move_to(cr, x - span / 2, y - h * 0.3);
-  cairo_curve_to(cr, x - span * 0.32, y - h - span * 0.12, x - span * 0.1, y - h * 0.6, x, y);
-  cairo_curve_to(cr, x + span * 0.1, y - h * 0.6, x + span * 0.32, y - h - span * 0.12, x + span / 2, y - h * 0.3);
-  c.setColor(colour);
-  cairo_set_line_width(cr, std::max(1.0, span * 0.075));
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
-  if (span > 14) {
-    cairo_arc(cr, x, y + span * 0.02, span * 0.05, 0, 2 * kPi);
-    cairo_fill(cr);
+  if (span < 30) {
+    // Far off: two curved strokes are all the eye reads.
+    cairo_move_to(cr, x - span / 2, y - h * 0.3);
+    cairo_curve_to(cr, x - span * 0.32, y - h - span * 0.12, x - span * 0.1, y - h * 0.6, x, y);
+    cairo_curve_to(cr, x + span * 0.1, y - h * 0.6, x + span * 0.32, y - h - span * 0.12, x + span / 2, y - h * 0.3);
+    c.setColor(colour);
+    cairo_set_line_width(cr, std::max(1.0, span * 0.075));
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+    return;
   }
+  // Close by: tapered wings with dark tips, a body and a yellow beak.
+  const Rgb shade = mix(colour, kSky.darker(0.3), 0.35), tip = kBlackSuit;
+  for (int side = -1; side <= 1; side += 2) {
+    const double tx = x + side * span / 2, ty = y - h * 0.4;
+    cairo_move_to(cr, x + side * span * 0.04, y - span * 0.03);
+    cairo_curve_to(cr, x + side * span * 0.18, y - h - span * 0.1, x + side * span * 0.34, y - h - span * 0.1, tx, ty);
+    cairo_curve_to(cr, x + side * span * 0.33, y - h * 0.7 - span * 0.02, x + side * span * 0.17, y - h * 0.5 + span * 0.03,
+                   x + side * span * 0.05, y + span * 0.04);
+    cairo_close_path(cr);
+    cairo_pattern_t* p = cairo_pattern_create_linear(x, 0, tx, 0);
+    cairo_pattern_add_color_stop_rgb(p, 0, colour.r, colour.g, colour.b);
+    cairo_pattern_add_color_stop_rgb(p, 0.6, shade.r, shade.g, shade.b);
+    cairo_pattern_add_color_stop_rgb(p, 0.8, tip.r, tip.g, tip.b);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+  }
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, span * 0.16, span * 0.05);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+  cairo_restore(cr);
+  c.setColor(colour);
+  cairo_fill(cr);
+  cairo_arc(cr, x + span * 0.15, y - span * 0.01, span * 0.045, 0, 2 * kPi);
+  cairo_fill(cr);
+  cairo_move_to(cr, x + span * 0.19, y - span * 0.02);
+  cairo_line_to(cr, x + span * 0.25, y);
+  cairo_line_to(cr, x + span * 0.185, y + span * 0.012);
+  cairo_close_path(cr);
+  c.setColor(kGold);
+  cairo_fill(cr);
 }
 
 void drawGulls(Canvas& c, double x0, double y0, double x1, double y1, int count, uint32_t seed, const Rgb& colour) {
