@@ -49,7 +49,7 @@ const SeaView kViews[] = {
     {13, daylight::noon, 300, 4, 16, 300, 0.6, 0, 0, 0, 0, 0, 0, false, 6, -1, Corner::PassingShip},
     {16, daylight::morning, 246, 6, 17, 420, 0.75, 0, 0, 0, 0, 210, 0.24, false, 5, 60, Corner::Dolphins},
     {17, daylight::afternoon, 226, 5, 18, 0, 0, 110, 1.6, 0, 0, 760, 0.3, true, 3, -1, Corner::CloseGulls},
-    {18, daylight::night, 244, 4, 19, 300, 0.8, 0, 0, 860, 120, 600, 0.3, true, 0, 840, Corner::None},
+    {18, daylight::night, 244, 4, 19, 560, 0.8, 0, 0, 130, 120, 330, 0.3, false, 0, 840, Corner::None},
     {21, daylight::noon, 236, 6, 20, 830, 1.2, 0, 0, 120, 95, 0, 0, false, 6, -1, Corner::Reef},
     {22, daylight::afternoon, 256, 4, 21, 140, 0.8, 480, 0.5, 0, 0, 260, 0.36, false, 5, -1, Corner::RiggingRight},
     {28, daylight::hazy, 196, 8, 22, 700, 0.55, 360, 0.45, 0, 0, 0, 0, false, 8, -1, Corner::Rainbow},
@@ -132,7 +132,11 @@ void drawCorner(Canvas& c, const Daylight& d, const SeaView& v) {
 void drawSeaView(Output& out, const SeaView& v) {
   Canvas c(kBackdropWidth, kBackdropHeight);
   const Daylight d = v.light();
-  paintSeascape(c, {d, v.horizon, v.clouds, 1, 1, v.seed});
+  paintSky(c, d, v.horizon);
+  if (v.light == daylight::night) drawStars(c, v.horizon - 20, 140, v.seed);
+  cloudLayer(c, d, -20, v.horizon, v.clouds, v.seed * 31 + 7);
+  paintSea(c, d, v.horizon, c.height());
+  seaRipples(c, d, v.horizon, c.height(), v.seed * 17 + 3, 1);
   if (v.glitterX >= 0) sunGlitter(c, d, v.glitterX, v.horizon, c.height(), 160, v.seed + 5);
   if (v.corner == Corner::Rainbow) {
     // The shower under its cloud, and the bow in front of it, behind the islands.
