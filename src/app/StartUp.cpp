@@ -146,8 +146,8 @@ void startGame(const BootOptions& options) {
     setupDataFolders();
   }
 
-  initGame();
   installScreenshotHook();
+  initGame();
 }
 
 void initGame() {
