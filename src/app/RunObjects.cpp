@@ -1,11 +1,14 @@
 #include "app/RunObjects.h"
 
 #include "gui/Mouse.h"
+#include "quest/LevelManager.h"
+#include "quest/ProfileManager.h"
 #include "screens/Branding.h"
 #include "screens/Credits.h"
 #include "screens/LoadingScreen.h"
 #include "screens/Options.h"
 #include "screens/TitleScreen.h"
+#include "table/CardCatalogue.h"
 
 RunObjects& objects() {
   static RunObjects instance;
@@ -19,6 +22,9 @@ void createRunObjects() {
   o.branding = std::make_unique<TBranding>();
   o.loadingScreen = std::make_unique<TLoadingScreen>();
   o.credits = std::make_unique<TCredits>();
+  o.cardCatalogue = std::make_unique<TCardCatalogue>();
+  o.levelManager = std::make_unique<TLevelManager>();
+  o.profileManager = std::make_unique<TProfileManager>();
   o.titleScreen = std::make_unique<TTitleScreen>();
 }
 

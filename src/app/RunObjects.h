@@ -5,10 +5,13 @@
 #include <memory>
 
 class TBranding;
+class TCardCatalogue;
 class TCredits;
+class TLevelManager;
 class TLoadingScreen;
 class TMouse;
 class TOptions;
+class TProfileManager;
 class TTitleScreen;
 
 struct RunObjects {
@@ -17,6 +20,9 @@ struct RunObjects {
   std::unique_ptr<TBranding> branding;
   std::unique_ptr<TLoadingScreen> loadingScreen;
   std::unique_ptr<TCredits> credits;
+  std::unique_ptr<TCardCatalogue> cardCatalogue;
+  std::unique_ptr<TLevelManager> levelManager;
+  std::unique_ptr<TProfileManager> profileManager;
   // The title screen answers "MAIN-MENU" until the main menu exists.
   std::unique_ptr<TTitleScreen> titleScreen;
 };

@@ -158,6 +158,7 @@ void initGame() {
   options.loadOptions();
   options.openScreen();
   options.setupMouse();
+  options.setupCardSet();
 
   if (auto icon = Image::load(basePath + "gfx/icon.png")) {
     const Image::Rect& r = icon->frameRect(0);

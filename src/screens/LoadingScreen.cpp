@@ -14,7 +14,9 @@
 #include "resources/FontCache.h"
 #include "resources/TxtFile.h"
 #include "screens/Credits.h"
+#include "screens/Options.h"
 #include "screens/TitleScreen.h"
+#include "table/CardCatalogue.h"
 
 namespace {
 // Loading shows a frame at most this often, so showing the progress never
@@ -89,6 +91,8 @@ void TLoadingScreen::PART3() {}
 
 void TLoadingScreen::PART4() {
   RunObjects& o = objects();
+  // The options have chosen the card set before: the catalogue loads its faces.
+  step([] { loadCardCatalogue(); });
   step([] { loadBackgrounds(); });
   step([&] { o.mouse->loadCursor("normal", basePath + "gfx/kursor.png", 8, 10); });
   step([&] { o.mouse->loadCursor("over", basePath + "gfx/kursor2.png", 8, 10); });
@@ -98,6 +102,7 @@ void TLoadingScreen::PART4() {
 void TLoadingScreen::PART5() {
   RunObjects& o = objects();
   step([&] { o.credits->setup(); });
+  step([&] { setCardBack(o.options->numerRewersu); });
   input().flush();
   mouse().clear();
   fadeUp();

@@ -1,6 +1,7 @@
 #include "screens/Options.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "app/Globals.h"
 #include "app/StartUp.h"
@@ -8,11 +9,9 @@
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "resources/RCMFile.h"
+#include "table/CardCatalogue.h"
 
 namespace {
-
-// The card backs the game ships.
-constexpr int kCardBacks = 3;
 
 // A number from the file as a whole number, truncated; wild values are
 // bounded before the conversion so that it is always defined.
@@ -41,8 +40,8 @@ void TOptions::loadOptions() {
   musicVol = asVolume(file->getFloat("settings::musicVolume"));
   soundVol = asVolume(file->getFloat("settings::soundVolume"));
   cardSetId = truncated(file->getFloat("settings::cardSet"));
-  numerRewersu = truncated(file->getFloat("settings::numerRewersu"));
-  if (numerRewersu < 0 || numerRewersu >= kCardBacks) numerRewersu = 0;
+  // The back goes through the catalogue, which keeps it within the backs it has.
+  setCardBack(truncated(file->getFloat("settings::numerRewersu")));
   if (cardSetId == 0) cardSetId = 1;
 }
 
@@ -61,6 +60,15 @@ bool TOptions::saveOptions() {
 }
 
 void TOptions::openScreen() { openGraphics(kScreenWidth, kScreenHeight, fullScreen, wideScreen); }
+
+void TOptions::setupCardSet() {
+  loadCardSets();
+  cardSet = getCardSetById(cardSetId);
+  if (!cardSet && !cardCatalogue().cardSets.empty()) {
+    std::printf("No card set %d; the first set is used\n", cardSetId);
+    cardSet = cardCatalogue().cardSets.front();
+  }
+}
 
 void TOptions::setupMouse() {
   mouse()._v = customCursor ? 1 : 0;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Ekran.h"
+#include "table/CardSet.h"
 
 class TOptions : public TEkran {
  public:
@@ -18,6 +19,10 @@ class TOptions : public TEkran {
   virtual void openScreen();
   // Game pointer or system pointer, as the setting says.
   virtual void setupMouse();
+  // Loads the card sets and takes the one numbered cardSetId; an id that names
+  // no set falls back to the first set (cardSetId keeps the stored number), so
+  // the standard faces always have artwork.
+  virtual void setupCardSet();
 
   std::string settingsPath() const;
 
@@ -27,6 +32,7 @@ class TOptions : public TEkran {
   int cardSetId = 1;
   float soundVol = 0.5f;
   float musicVol = 0.5f;
+  TCardSetPtr cardSet;
   int numerRewersu = 0;
   int holdedMusic = 0, holdedSound = 0;
 };

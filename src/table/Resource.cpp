@@ -1,0 +1,21 @@
+#include "table/Resource.h"
+
+std::vector<TResourceDataPtr>& resourceDatas() {
+  static std::vector<TResourceDataPtr> list;
+  return list;
+}
+
+TResourceDataPtr getResourceDataById(int id) {
+  for (const TResourceDataPtr& data : resourceDatas())
+    if (data && data->id == id) return data;
+  return nullptr;
+}
+
+TResourcePtr createResource(const TResourceDataPtr& data, int amount, float x, float y) {
+  auto res = std::make_shared<TResource>();
+  res->rd = data;
+  res->ammount = amount;
+  res->x = x;
+  res->y = y;
+  return res;
+}
