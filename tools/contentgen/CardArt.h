@@ -1,0 +1,83 @@
+#pragma once
+// The shared drawing of cards: the card's frame and outline, ranks and suit
+// symbols, the court emblems and a few ornaments. Every card picture (faces,
+// backs, swords, magic faces, overlays) is drawn from these, so that all of
+// them share one outline and one way of writing a rank.
+//
+// A card picture is 94 x 134 with a one-pixel transparent border: the body is
+// 92 x 132 with rounded corners of radius 7. Sheets hold their frames left to
+// right, top to bottom.
+#include <string>
+#include <vector>
+
+#include "Canvas.h"
+
+namespace cardart {
+
+constexpr int kCardW = 94;
+constexpr int kCardH = 134;
+constexpr double kBodyX = 1, kBodyY = 1, kBodyW = 92, kBodyH = 132, kRadius = 7;
+
+// Colours the cards add to the palette, each a shade of a palette colour: the
+// violet of magic faces is named by the art direction for them alone.
+constexpr Rgb kViolet = {0.42, 0.22, 0.62};
+constexpr Rgb kSteel = palette::kShallowSea.darker(0.42);
+constexpr Rgb kEdge = palette::kParchmentDark.darker(0.25);
+
+// Suits as the catalogue numbers them.
+enum Suit { kHearts = 1, kDiamonds = 2, kClubs = 3, kSpades = 4 };
+
+const char* rankName(int rankIndex);  // 0 "A", 1 "2", ... 9 "10", 10 "J", 11 "Q", 12 "K"
+const char* suitGlyph(int suit);
+Rgb suitColour(int suit);
+
+// The rounded outline of the card body, as the current path, for a card whose
+// picture starts at (ox, oy).
+void bodyPath(Canvas& c, double ox, double oy, double inset = 0);
+// The body filled with `face` and edged with a thin warm-grey line.
+void plainBody(Canvas& c, double ox, double oy, const Rgb& face);
+// Clips further drawing to the card body (undo with cairo_restore).
+void clipToBody(Canvas& c, double ox, double oy);
+
+// Text centred on its ink at (cx, cy): ranks in DejaVu Serif Bold, suits in
+// the DejaVu Sans glyphs. `squeeze` narrows wide ranks such as "10".
+void rankText(Canvas& c, const std::string& text, double cx, double cy, double size, const Rgb& colour,
+              double squeeze = 1.0);
+void suitSymbol(Canvas& c, int suit, double cx, double cy, double size, const Rgb& colour);
+// Writes the text path only (for outlined lettering), centred as above.
+void rankPath(Canvas& c, const std::string& text, double cx, double cy, double size, double squeeze = 1.0);
+
+// The rank and suit in the top-left corner and, turned half round, in the
+// bottom-right one (no suit mark for suit 0).
+void cornerIndex(Canvas& c, double ox, double oy, const std::string& rank, int suit, const Rgb& colour);
+
+// The pip layout of a number card (ranks 2 to 10) in the card's middle.
+void pips(Canvas& c, double ox, double oy, int value, int suit, double size, const Rgb& colour);
+
+// Emblems, centred on (cx, cy) and about `size` across, in the given colours.
+void crown(Canvas& c, double cx, double cy, double size, const Rgb& fill, const Rgb& line);
+void tiara(Canvas& c, double cx, double cy, double size, const Rgb& fill, const Rgb& line);
+void cutlass(Canvas& c, double cx, double cy, double size, double angle);
+void tricorn(Canvas& c, double cx, double cy, double size, const Rgb& fill, const Rgb& line);
+void shipWheel(Canvas& c, double cx, double cy, double size, const Rgb& colour);
+void anchor(Canvas& c, double cx, double cy, double size, const Rgb& colour);
+void star(Canvas& c, double cx, double cy, double outer, double inner, int points);
+void compassRose(Canvas& c, double cx, double cy, double radius, const Rgb& light, const Rgb& dark);
+void hammer(Canvas& c, double cx, double cy, double size, double angle);
+
+}  // namespace cardart
+
+namespace cardart {
+
+// The two artwork sets of the 52 standard faces.
+enum FaceStyle { kClassic = 1, kSeaFaring = 2 };
+
+// A standard face (suit 1 to 4, rank index 0 "A" to 12 "K") in the given
+// style, its picture starting at (ox, oy).
+void standardFace(Canvas& c, double ox, double oy, FaceStyle style, int suit, int rankIndex);
+
+// A sheet of 13 columns: where frame n starts.
+inline double sheetX(int n) { return (n % 13) * kCardW; }
+inline double sheetY(int n) { return (n / 13) * kCardH; }
+
+}  // namespace cardart

@@ -1,0 +1,310 @@
+// The standard faces in their two sets (a classic one and a sea-faring one),
+// the sets' previews, and the faces that stand alone: the fixed card, the
+// hammer and the dice card.
+#include <cmath>
+#include <memory>
+
+#include "CardArt.h"
+#include "Generator.h"
+#include "Materials.h"
+
+using namespace cardart;
+
+namespace {
+
+Rgb courtTint(int suit) {
+  return suit == kHearts || suit == kDiamonds ? palette::kRedSuit.lighter(0.9) : palette::kSky.lighter(0.72);
+}
+
+void classicCourt(Canvas& c, double ox, double oy, int suit, int rankIndex) {
+  cairo_t* cr = c.cr();
+  const Rgb ink = suitColour(suit);
+  c.roundedRect(ox + 23, oy + 15, 48, 104, 5);
+  c.setColor(courtTint(suit));
+  cairo_fill_preserve(cr);
+  strokeGoldEdge(c, 2.0);
+  cairo_new_path(cr);
+  // The emblem above, the suit below, parted by a gold line.
+  const double ex = ox + 47, ey = oy + 50;
+  switch (rankIndex) {
+    case 12: crown(c, ex, ey, 40, palette::kGold, ink); break;
+    case 11: tiara(c, ex, ey, 42, palette::kGold, ink); break;
+    default: cutlass(c, ex + 2, ey + 3, 56, -kPi / 4); break;
+  }
+  cairo_move_to(cr, ox + 29, oy + 74);
+  cairo_line_to(cr, ox + 65, oy + 74);
+  c.setColor(palette::kGold.darker(0.2));
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+  suitSymbol(c, suit, ox + 47, oy + 95, 28, ink);
+}
+
+void classicFace(Canvas& c, double ox, double oy, int suit, int rankIndex) {
+  const Rgb ink = suitColour(suit);
+  plainBody(c, ox, oy, palette::kCardFace);
+  if (rankIndex == 0) {
+    cairo_arc(c.cr(), ox + 47, oy + 67, 31, 0, 2 * kPi);
+    c.setColor(palette::kGold, 0.55);
+    cairo_set_line_width(c.cr(), 1.5);
+    cairo_stroke(c.cr());
+    suitSymbol(c, suit, ox + 47, oy + 67, 60, ink);
+  } else if (rankIndex >= 10) {
+    classicCourt(c, ox, oy, suit, rankIndex);
+  } else {
+    pips(c, ox, oy, rankIndex + 1, suit, 19, ink);
+  }
+  cornerIndex(c, ox, oy, rankName(rankIndex), suit, ink);
+}
+
+// A ring of rope: a tan band with slanted strands.
+void ropeRing(Canvas& c, double cx, double cy, double r, double thickness) {
+  cairo_t* cr = c.cr();
+  cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+  c.setColor(palette::kParchmentDark.darker(0.1));
+  cairo_set_line_width(cr, thickness);
+  cairo_stroke(cr);
+  const int strands = static_cast<int>(2 * kPi * r / (thickness * 0.9));
+  for (int i = 0; i < strands; ++i) {
+    const double a = 2 * kPi * i / strands;
+    const double ca = std::cos(a), sa = std::sin(a);
+    const double inner = r - thickness / 2, outer = r + thickness / 2;
+    cairo_move_to(cr, cx + ca * inner, cy + sa * inner);
+    const double b = a + 0.5 * thickness / r;
+    cairo_line_to(cr, cx + std::cos(b) * outer, cy + std::sin(b) * outer);
+  }
+  c.setColor(palette::kWood, 0.7);
+  cairo_set_line_width(cr, std::max(0.7, thickness * 0.2));
+  cairo_stroke(cr);
+}
+
+void seaBody(Canvas& c, double ox, double oy, uint32_t seed) {
+  cairo_t* cr = c.cr();
+  bodyPath(c, ox, oy);
+  cairo_pattern_t* p = cairo_pattern_create_linear(ox, oy, ox + kCardW, oy + kCardH);
+  const Rgb a = palette::kSand.lighter(0.6), b = palette::kSand.lighter(0.15);
+  cairo_pattern_add_color_stop_rgb(p, 0, a.r, a.g, a.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, b.r, b.g, b.b);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+  clipToBody(c, ox, oy);
+  speckle(c, ox, oy, kCardW, kCardH, palette::kParchmentDark, 0.25, 60, seed);
+  cairo_restore(cr);
+  // A navy double line inside the edge, like a chart's border.
+  bodyPath(c, ox, oy, 3.5);
+  c.setColor(palette::kDeepSea2, 0.75);
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+  bodyPath(c, ox, oy, 5.5);
+  c.setColor(palette::kDeepSea2, 0.35);
+  cairo_set_line_width(cr, 0.7);
+  cairo_stroke(cr);
+  bodyPath(c, ox, oy, 0.5);
+  c.setColor(kEdge);
+  cairo_set_line_width(cr, 1.0);
+  cairo_stroke(cr);
+}
+
+void seaCourt(Canvas& c, double ox, double oy, int suit, int rankIndex) {
+  cairo_t* cr = c.cr();
+  const Rgb ink = suitColour(suit);
+  const double cx = ox + 47, cy = oy + 67;
+  cairo_arc(cr, cx, cy, 27, 0, 2 * kPi);
+  cairo_pattern_t* sea = cairo_pattern_create_radial(cx - 8, cy - 10, 2, cx, cy, 28);
+  const Rgb light = palette::kSkyPale, deep = palette::kSky;
+  cairo_pattern_add_color_stop_rgb(sea, 0, light.r, light.g, light.b);
+  cairo_pattern_add_color_stop_rgb(sea, 1, deep.r, deep.g, deep.b);
+  cairo_set_source(cr, sea);
+  cairo_fill(cr);
+  cairo_pattern_destroy(sea);
+  switch (rankIndex) {
+    case 12: tricorn(c, cx, cy + 1, 44, palette::kDeepSea, palette::kGold); break;
+    case 11: shipWheel(c, cx, cy, 40, palette::kWood); break;
+    default: anchor(c, cx, cy + 1, 38, palette::kDeepSea); break;
+  }
+  ropeRing(c, cx, cy, 27, 3.2);
+  suitSymbol(c, suit, cx, oy + 28, 17, ink);
+  cairo_save(cr);
+  cairo_translate(cr, cx, oy + 106);
+  cairo_rotate(cr, kPi);
+  suitSymbol(c, suit, 0, 0, 17, ink);
+  cairo_restore(cr);
+}
+
+void seaFace(Canvas& c, double ox, double oy, int suit, int rankIndex) {
+  const Rgb ink = suitColour(suit);
+  seaBody(c, ox, oy, static_cast<uint32_t>(suit * 31 + rankIndex + 7));
+  if (rankIndex == 0) {
+    compassRose(c, ox + 47, oy + 67, 40, palette::kParchment, palette::kParchmentDark);
+    suitSymbol(c, suit, ox + 47, oy + 67, 48, ink);
+  } else if (rankIndex >= 10) {
+    seaCourt(c, ox, oy, suit, rankIndex);
+  } else {
+    // A faint chart rose behind the pips.
+    cairo_push_group(c.cr());
+    compassRose(c, ox + 47, oy + 67, 36, palette::kParchment, palette::kParchmentDark);
+    cairo_pop_group_to_source(c.cr());
+    cairo_paint_with_alpha(c.cr(), 0.35);
+    pips(c, ox, oy, rankIndex + 1, suit, 18, ink);
+  }
+  cornerIndex(c, ox, oy, rankName(rankIndex), suit, ink);
+}
+
+std::unique_ptr<Canvas> drawSet(FaceStyle style) {
+  auto sheet = std::make_unique<Canvas>(13 * kCardW, 4 * kCardH);
+  for (int n = 0; n < 52; ++n) standardFace(*sheet, sheetX(n), sheetY(n), style, n / 13 + 1, n % 13);
+  return sheet;
+}
+
+// Three faces of the set fanned out, to choose the set by.
+void preview(Output& out, const std::string& path, const Canvas& sheet) {
+  Canvas c(96, 128);
+  cairo_t* cr = c.cr();
+  const int shown[3] = {11 + 13, 0 + 39, 12};  // Q of diamonds, A of spades, K of hearts
+  const double angles[3] = {-0.2, 0, 0.2};
+  for (int i = 0; i < 3; ++i) {
+    cairo_save(cr);
+    cairo_translate(cr, 48, 114);
+    cairo_rotate(cr, angles[i]);
+    cairo_scale(cr, 0.68, 0.68);
+    cairo_translate(cr, -kCardW / 2.0, -kCardH + 4);
+    softShadow(c, kBodyX, kBodyY, kBodyW, kBodyH, kRadius, 3, 0.25);
+    cairo_rectangle(cr, 0, 0, kCardW, kCardH);
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, sheet.surface(), -sheetX(shown[i]), -sheetY(shown[i]));
+    cairo_paint(cr);
+    cairo_restore(cr);
+  }
+  out.png(path, c);
+}
+
+// The fixed card: an Ace that stays where the level puts it, marked with an anchor.
+void fixedCard(Canvas& c, double ox, double oy) {
+  plainBody(c, ox, oy, palette::kCardFace);
+  cairo_t* cr = c.cr();
+  c.roundedRect(ox + 8, oy + 8, kCardW - 16, kCardH - 16, 5);
+  c.setColor(palette::kSkyPale);
+  cairo_fill_preserve(cr);
+  strokeGoldEdge(c, 2.0);
+  cairo_new_path(cr);
+  anchor(c, ox + 47, oy + 70, 64, palette::kDeepSea);
+  for (int turn = 0; turn < 2; ++turn) {
+    cairo_save(cr);
+    if (turn) {
+      cairo_translate(cr, ox + kCardW, oy + kCardH);
+      cairo_rotate(cr, kPi);
+    } else {
+      cairo_translate(cr, ox, oy);
+    }
+    rankText(c, "A", 16, 21, 21, palette::kDeepSea);
+    cairo_restore(cr);
+  }
+}
+
+// The hammer card: shown small on the table; freeing it breaks the rocks.
+void hammerCard(Canvas& c, double ox, double oy) {
+  cairo_t* cr = c.cr();
+  bodyPath(c, ox, oy);
+  c.setColor(palette::kSand);
+  cairo_fill(cr);
+  clipToBody(c, ox, oy);
+  speckle(c, ox, oy, kCardW, kCardH, palette::kParchmentDark.darker(0.3), 0.5, 140, 105);
+  cairo_restore(cr);
+  bodyPath(c, ox, oy, 2);
+  strokeGoldEdge(c, 3.0);
+  cairo_new_path(cr);
+  // Pebbles at the foot of the hammer.
+  Rng rng(1050);
+  for (int i = 0; i < 9; ++i) {
+    const double px = ox + rng.uniform(16, 78), py = oy + rng.uniform(100, 120), r = rng.uniform(3, 6);
+    cairo_save(cr);
+    cairo_translate(cr, px, py);
+    cairo_scale(cr, 1.3, 1);
+    cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
+    cairo_restore(cr);
+    c.setColor({0.55 + rng.uniform(-0.05, 0.05), 0.52, 0.48});
+    cairo_fill_preserve(cr);
+    c.setColor({0.3, 0.28, 0.26});
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
+  }
+  hammer(c, ox + 47, oy + 62, 86, 0.5);
+}
+
+// The dice card: a die on a red field.
+void diceCard(Canvas& c, double ox, double oy) {
+  cairo_t* cr = c.cr();
+  bodyPath(c, ox, oy);
+  cairo_pattern_t* p = cairo_pattern_create_radial(ox + 40, oy + 55, 5, ox + 47, oy + 67, 80);
+  const Rgb hi = palette::kDanger, lo = palette::kRedSuit.darker(0.35);
+  cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, lo.r, lo.g, lo.b);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+  bodyPath(c, ox, oy, 4);
+  strokeGoldEdge(c, 2.0);
+  cairo_new_path(cr);
+  // An upright die seen from above a corner: top, left and right faces.
+  const double cx = ox + 47, cy = oy + 70, s = 26;
+  const double top[4][2] = {{cx, cy - s}, {cx + s, cy - s / 2}, {cx, cy}, {cx - s, cy - s / 2}};
+  const double left[4][2] = {{cx - s, cy - s / 2}, {cx, cy}, {cx, cy + s}, {cx - s, cy + s / 2}};
+  const double right[4][2] = {{cx, cy}, {cx + s, cy - s / 2}, {cx + s, cy + s / 2}, {cx, cy + s}};
+  const double (*faces[3])[2] = {top, left, right};
+  const double shades[3] = {0.0, 0.12, 0.25};
+  for (int f = 0; f < 3; ++f) {
+    cairo_move_to(cr, faces[f][0][0], faces[f][0][1]);
+    for (int k = 1; k < 4; ++k) cairo_line_to(cr, faces[f][k][0], faces[f][k][1]);
+    cairo_close_path(cr);
+    c.setColor(palette::kCardFace.darker(shades[f]));
+    cairo_fill_preserve(cr);
+    c.setColor(palette::kInk);
+    cairo_set_line_width(cr, 1.5);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+  }
+  // Pips: one on top, three on the left, five on the right.
+  auto pip = [&](const double quad[4][2], double u, double v, double r) {
+    const double x = quad[0][0] + (quad[1][0] - quad[0][0]) * u + (quad[3][0] - quad[0][0]) * v;
+    const double y = quad[0][1] + (quad[1][1] - quad[0][1]) * u + (quad[3][1] - quad[0][1]) * v;
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, 1, 0.62);
+    cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
+    cairo_restore(cr);
+    cairo_fill(cr);
+  };
+  c.setColor(palette::kRedSuit);
+  pip(top, 0.5, 0.5, 4.2);
+  c.setColor(palette::kInk);
+  for (double t : {0.22, 0.5, 0.78}) pip(left, t, t, 3.0);
+  for (auto uv : {std::pair{0.25, 0.25}, {0.75, 0.25}, {0.5, 0.5}, {0.25, 0.75}, {0.75, 0.75}})
+    pip(right, uv.first, uv.second, 3.0);
+  // Small gold stars in the corners.
+  for (auto pt : {std::pair{14.0, 16.0}, {80.0, 118.0}}) {
+    star(c, ox + pt.first, oy + pt.second, 7, 3, 5);
+    fillGold(c, ox + pt.first - 7, oy + pt.second - 7, 14, 14);
+    cairo_new_path(cr);
+  }
+}
+
+GeneratorRegistration faces("cards-faces", [](Output& out) {
+  const std::pair<FaceStyle, const char*> sets[] = {{kClassic, "classic"}, {kSeaFaring, "sea"}};
+  for (const auto& [style, name] : sets) {
+    auto sheet = drawSet(style);
+    out.png(std::string("gfx/cards/sets/") + name + ".png", *sheet);
+    preview(out, std::string("gfx/cards/sets/") + name + "-preview.png", *sheet);
+  }
+  Canvas special(3 * kCardW, kCardH);
+  fixedCard(special, 0, 0);
+  hammerCard(special, kCardW, 0);
+  diceCard(special, 2 * kCardW, 0);
+  out.png("gfx/cards/special.png", special);
+});
+
+}  // namespace
+
+void cardart::standardFace(Canvas& c, double ox, double oy, FaceStyle style, int suit, int rankIndex) {
+  if (style == kSeaFaring) seaFace(c, ox, oy, suit, rankIndex);
+  else classicFace(c, ox, oy, suit, rankIndex);
+}
