@@ -51,3 +51,9 @@ int seqNForName(const std::string& nazwa) {
   if (name == "J") return 11;
   return filenumbers::toInt(static_cast<float>(parseDataNumber(name)));
 }
+
+bool ranksAdjacent(int seqA, int seqB) {
+  if (seqA < 2 || seqA > 14 || seqB < 2 || seqB > 14) return false;
+  const int gap = seqA > seqB ? seqA - seqB : seqB - seqA;
+  return gap == 1 || gap == 12;
+}

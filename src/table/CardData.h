@@ -41,3 +41,7 @@ using TCardDataPtr = std::shared_ptr<TCardData>;
 // The rank order of a rank name: "A" 14, "K" 13, "Q" 12, "J" 11, otherwise
 // its whole-number value (0 for anything else).
 int seqNForName(const std::string& nazwa);
+
+// Whether two rank orders lie next to each other in the play rule: one above
+// or one below, the Ace (14) lying between the King (13) and the 2.
+bool ranksAdjacent(int seqA, int seqB);

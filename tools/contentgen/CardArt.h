@@ -24,8 +24,9 @@ constexpr Rgb kViolet = {0.42, 0.22, 0.62};
 constexpr Rgb kSteel = palette::kShallowSea.darker(0.42);
 constexpr Rgb kEdge = palette::kParchmentDark.darker(0.25);
 
-// Suits as the catalogue numbers them.
-enum Suit { kHearts = 1, kDiamonds = 2, kClubs = 3, kSpades = 4 };
+// Suits as the catalogue numbers them: red and black take turns, so that a
+// table dealt from the first faces of the catalogue shows both colours.
+enum Suit { kHearts = 1, kSpades = 2, kDiamonds = 3, kClubs = 4 };
 
 const char* rankName(int rankIndex);  // 0 "A", 1 "2", ... 9 "10", 10 "J", 11 "Q", 12 "K"
 const char* suitGlyph(int suit);

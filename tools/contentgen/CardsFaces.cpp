@@ -160,7 +160,7 @@ std::unique_ptr<Canvas> drawSet(FaceStyle style) {
 void preview(Output& out, const std::string& path, const Canvas& sheet) {
   Canvas c(96, 128);
   cairo_t* cr = c.cr();
-  const int shown[3] = {11 + 13, 0 + 39, 12};  // Q of diamonds, A of spades, K of hearts
+  const int shown[3] = {11 + 26, 0 + 13, 12};  // Q of diamonds, A of spades, K of hearts
   const double angles[3] = {-0.2, 0, 0.2};
   for (int i = 0; i < 3; ++i) {
     cairo_save(cr);

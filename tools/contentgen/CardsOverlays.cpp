@@ -223,18 +223,20 @@ struct Stone {
   double x, y, rx, ry, shade, tilt;
 };
 
-// card-rocks.png: rocks piling up on the card's lower half, leaving its upper
-// corners (the rank of a card shown face up) clear.
+// card-rocks.png: rocks piling up on the card, deepest at its foot and right
+// side, leaving the top-left corner (the rank of a card shown face up) clear.
 void rocks(Output& out) {
   constexpr int kFrameW = 110, kFrameH = 145, kFrames = 10;
   Rng rng(1010);
   std::vector<Stone> stones;
-  while (stones.size() < 34) {
-    // A heap on the card's lower half, highest right of the middle.
-    const double x = rng.uniform(12, 98);
-    const double peak = 66 + 0.012 * (x - 64) * (x - 64);
-    Stone s{x, rng.uniform(peak, 136), rng.uniform(7, 14), 0, rng.uniform(-0.12, 0.12), rng.uniform(-0.6, 0.6)};
-    s.rx *= 0.8 + 0.4 * (s.y - 66) / 70;  // bigger stones lower down
+  while (stones.size() < 36) {
+    // A heap over the card, deepest at its foot and right side; the corner
+    // with the rank stays clear.
+    const double x = rng.uniform(12, 100), y = rng.uniform(24, 138);
+    if (x < 58 && y < 74 - 0.4 * x) continue;
+    if (rng.uniform(0, 1) > 0.35 + 0.65 * ((y - 24) / 114 + (x - 12) / 88) / 2) continue;
+    Stone s{x, y, rng.uniform(7, 13), 0, rng.uniform(-0.12, 0.12), rng.uniform(-0.6, 0.6)};
+    s.rx *= 0.8 + 0.4 * (s.y - 24) / 114;  // bigger stones lower down
     s.ry = s.rx * rng.uniform(0.6, 0.85);
     s.x = std::clamp(s.x, s.rx + 2, kFrameW - s.rx - 2);
     stones.push_back(s);

@@ -2,7 +2,8 @@
 """Writes content/data/cards.dat and content/data/cardSets.txt.
 
 The catalogue lists the 52 standard faces first (ids 1 to 52: Ace to King of
-hearts, diamonds, clubs and spades; dealing relies on this order), then the
+hearts, spades, diamonds and clubs; dealing relies on this order, which gives
+a table of the first faces every rank and both colours), then the
 fixed card 104, the hammer 105, the swords 202 to 214, the magic faces 301 to
 352 and the dice card 1000. The pictures come from tools/contentgen.
 
@@ -12,7 +13,7 @@ import pathlib
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 RANKS = ["A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"]
-SUITS = [1, 2, 3, 4]  # hearts, diamonds, clubs, spades
+SUITS = [1, 2, 3, 4]  # hearts, spades, diamonds, clubs
 SEQ = {"A": 14, "K": 13, "Q": 12, "J": 11}
 
 # Face pictures: path, "frame width, height, count" (see the catalogue loader).
