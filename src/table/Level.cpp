@@ -21,7 +21,6 @@ using filenumbers::toInt;
 
 constexpr int kHammerFace = 105;
 constexpr int kFixedFace = 104;
-constexpr int kSwordFace = 214;
 constexpr int kDiceFace = 1000;
 
 int faceId(const TCard& card) { return card.cd ? card.cd->id : 0; }
