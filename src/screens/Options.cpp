@@ -40,8 +40,9 @@ void TOptions::loadOptions() {
   musicVol = asVolume(file->getFloat("settings::musicVolume"));
   soundVol = asVolume(file->getFloat("settings::soundVolume"));
   cardSetId = truncated(file->getFloat("settings::cardSet"));
-  // The back goes through the catalogue, which keeps it within the backs it has.
-  setCardBack(truncated(file->getFloat("settings::numerRewersu")));
+  numerRewersu = truncated(file->getFloat("settings::numerRewersu"));
+  if (numerRewersu < 0 || numerRewersu >= kCardBacks) numerRewersu = 0;
+  setCardBack(numerRewersu);
   if (cardSetId == 0) cardSetId = 1;
 }
 

@@ -174,7 +174,7 @@ void reloadCardSetFaces() {
 
 void setCardBack(int index) {
   TCardCatalogue& cat = cardCatalogue();
-  if (index < 0 || index >= static_cast<int>(cat.cardBackImages.size())) index = 0;
+  if (index < 0 || index >= kCardBacks) index = 0;
   cat.cardBackIndex = index;
   if (TOptions* options = objects().options.get()) options->numerRewersu = index;
 }

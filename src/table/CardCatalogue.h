@@ -15,6 +15,9 @@
 #include "table/CardData.h"
 #include "table/CardSet.h"
 
+// The card backs the game ships.
+constexpr int kCardBacks = 3;
+
 class TCardCatalogue {
  public:
   std::vector<TCardDataPtr> normalCardDatas;   // ids 100 and below, in file order
@@ -24,7 +27,7 @@ class TCardCatalogue {
 
   ImagePtr stormImage;          // handle at (47, 74)
   ImagePtr cardHighlightImage;  // the glow behind a card
-  std::array<ImagePtr, 3> cardBackImages;
+  std::array<ImagePtr, kCardBacks> cardBackImages;
   ImagePtr snowImage;           // 9 frames of 100 x 144
   ImagePtr cardMaskImage;       // the card outline of the overlap test
   ImagePtr shallowWaterImage;   // 9 frames of 94 x 134

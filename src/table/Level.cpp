@@ -9,6 +9,7 @@
 #include "platform/Random.h"
 #include "quest/LevelManager.h"
 #include "quest/ProfileManager.h"
+#include "resources/Background.h"
 #include "resources/RCMFile.h"
 #include "table/CardCatalogue.h"
 #include "table/FileNumbers.h"
@@ -204,6 +205,9 @@ void TLevel::init(int shuffle, int magic, int swords) {
   if (profile && profile->stageID == 0) shuffle = magic = swords = 0;
   // Without a player there is nobody to own swords or magic cards.
   if (!profile) magic = swords = 0;
+
+  background = getBackground(backGroundId);
+  if (background) background->check();
 
   for (const TCardPtr& card : cards)
     if (faceId(*card) == kHammerFace) utrudnienie1Odblokowane = 0;
@@ -536,6 +540,14 @@ int TLevel::COUNT_magicCards() const {
 int TLevel::CHECK_WaterExist() {
   waterPom = std::any_of(cards.begin(), cards.end(), [](const TCardPtr& card) { return card->utrudnienie2 != 0; });
   return waterPom;
+}
+
+void TLevel::drawBackGround() {
+  // Looked up again, so a reloaded background catalogue never leaves a stale entry.
+  background = getBackground(backGroundId);
+  if (!background) return;
+  background->check();
+  background->draw();
 }
 
 void TLevel::CHECK_Cover(int initial) {

@@ -17,6 +17,7 @@
 #include "table/CardData.h"
 #include "table/Resource.h"
 
+class TBackground;
 class TLevel;
 using TLevelPtr = std::shared_ptr<TLevel>;
 
@@ -88,6 +89,8 @@ class TLevel {
   void CHECK_Cover(int initial);
   // Recomputes waterPom: whether any table card carries water.
   int CHECK_WaterExist();
+  // Draws the level's background, loading its picture on first use.
+  void drawBackGround();
 
   // --- deck geometry ---------------------------------------------------------------
   void COUNT_deckHolder();
@@ -100,6 +103,7 @@ class TLevel {
   void _hammerFreed(TCard* card);
 
   int id = 0;
+  TBackground* background = nullptr;  // from the background catalogue, by backGroundId
   int backGroundId = 0;
   int diceCards = 0;
   float deckX = 512, deckY = 700;
