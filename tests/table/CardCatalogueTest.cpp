@@ -46,7 +46,7 @@ TEST(CardRanks, AceLiesBetweenKingAndTwo) {
 TEST_F(Catalogue, IdRangesDecideTheKindOfCard) {
   struct Case {
     int id;
-    bool spec, sword, magic;
+    bool special, sword, magic;
   };
   const Case cases[] = {{1, false, false, false},   {104, false, false, false}, {105, true, false, false},
                         {150, false, false, false}, {201, false, false, false}, {202, false, true, false},
@@ -54,7 +54,7 @@ TEST_F(Catalogue, IdRangesDecideTheKindOfCard) {
                         {301, false, false, true},  {352, false, false, true}};
   for (const Case& c : cases) {
     const TCardData card = faceWithId(c.id);
-    EXPECT_EQ(card.isSpecCard(), c.spec) << c.id;
+    EXPECT_EQ(card.isSpecCard(), c.special) << c.id;
     EXPECT_EQ(card.isSword(), c.sword) << c.id;
     EXPECT_EQ(card.isMagic(), c.magic) << c.id;
   }
