@@ -2,6 +2,9 @@
 // sound of the game into GAME_DIR (or only the named steps).
 // contentgen --contact-sheet OUT.png GAME_DIR [FOLDER...]: lays the pictures
 // already in GAME_DIR onto contact sheets (see ContactSheet.h).
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -29,5 +32,9 @@ int main(int argc, char** argv) {
     if (wanted) step.run(out);
   }
   std::printf("contentgen: %d files written\n", out.written());
+  // Let go of Cairo's and fontconfig's font caches (card ranks and suits are
+  // drawn with the system's fonts), so leak checks of the build see none.
+  cairo_debug_reset_static_data();
+  FcFini();
   return out.failures() == 0 ? 0 : 1;
 }
