@@ -59,6 +59,7 @@ TLevelPtr createEmptyLevel() {
 }
 
 void TLevel::_load(const std::string& path, int shuffle, int magic, int swords) {
+  source_ = path;
   auto file = loadDataFile(path);
   _loadStandards(*file);
   _loadDeck(*file);
@@ -93,19 +94,37 @@ void TLevel::_loadStandards(const TRCMFile& file) {
 }
 
 void TLevel::_loadDeck(const TRCMFile& file) {
-  deck.clear();
-  const int count = filenumbers::boundedCount(file, "level::deck::i", filenumbers::entriesBeside(file, "level::deck::i"));
+  deck = _loadFaceList(file, "level::deck::i", "level::deck::deckCard");
+}
+
+std::vector<TCardDataPtr> TLevel::_loadFaceList(const TRCMFile& file, const std::string& countKey,
+                                                const std::string& entryKey) const {
+  std::vector<TCardDataPtr> faces;
+  const int count = filenumbers::boundedCount(file, countKey, filenumbers::entriesBeside(file, countKey));
+  int unknown = 0;
+  std::string firstUnknown;
   for (int n = 1; n <= count; ++n) {
-    const int faceIdInFile = toInt(file.getFloat("level::deck::deckCard" + std::to_string(n)));
-    if (TCardDataPtr face = getCardDataById(faceIdInFile)) deck.push_back(face);
+    const std::string key = entryKey + std::to_string(n);
+    const int idInFile = toInt(file.getFloat(key));
+    if (TCardDataPtr face = getCardDataById(idInFile)) {
+      faces.push_back(face);
+    } else if (unknown++ == 0) {
+      firstUnknown = key + " = " + std::to_string(idInFile);
+    }
   }
+  if (unknown)
+    std::printf("Level '%s': %d entries name no card face and are left out (first: %s)\n", source_.c_str(), unknown,
+                firstUnknown.c_str());
+  return faces;
 }
 
 void TLevel::_loadCards(const TRCMFile& file) {
   cards.clear();
   const int held = filenumbers::groupsBeside(file, "level::cards::i");
   const int count = filenumbers::boundedCount(file, "level::cards::i", std::min(held, kMaxTableCards));
-  if (held > kMaxTableCards) std::printf("Level with %d table cards: only the first %d are laid out\n", held, kMaxTableCards);
+  if (held > kMaxTableCards)
+    std::printf("Level '%s' holds %d table cards: only the first %d are laid out\n", source_.c_str(), held,
+                kMaxTableCards);
   for (int n = 1; n <= count; ++n) {
     const std::string key = "level::cards::card" + std::to_string(n) + "::";
     auto card = std::make_shared<TCard>();
@@ -140,14 +159,7 @@ void TLevel::_loadResources(const TRCMFile& file) {
   }
 }
 
-void TLevel::_loadSpot(const TRCMFile& file) {
-  spot.clear();
-  const int count = filenumbers::boundedCount(file, "level::spot::i", filenumbers::entriesBeside(file, "level::spot::i"));
-  for (int n = 1; n <= count; ++n) {
-    const int faceIdInFile = toInt(file.getFloat("level::spot::spotCard" + std::to_string(n)));
-    if (TCardDataPtr face = getCardDataById(faceIdInFile)) spot.push_back(face);
-  }
-}
+void TLevel::_loadSpot(const TRCMFile& file) { spot = _loadFaceList(file, "level::spot::i", "level::spot::spotCard"); }
 
 int TLevel::_save(const std::string& path, int editor) const {
   auto file = newDataFile();
@@ -263,7 +275,8 @@ void TLevel::_dropFacelessCards() {
   const auto before = cards.size();
   std::erase_if(cards, [](const TCardPtr& card) { return !card->cd; });
   if (cards.size() != before)
-    std::printf("Level: %zu table cards name no face of the catalogue and are left out\n", before - cards.size());
+    std::printf("Level '%s': %zu table cards name no card face and are left out\n", source_.c_str(),
+                before - cards.size());
 }
 
 void TLevel::SHUFFLE_DICE_CARDS() {

@@ -142,11 +142,16 @@ class TLevel {
   void _loadSpecs(const TRCMFile& file);
   void _loadResources(const TRCMFile& file);
   void _loadSpot(const TRCMFile& file);
+  // The catalogue faces of a numbered list of ids; ids that name no face are
+  // left out and reported.
+  std::vector<TCardDataPtr> _loadFaceList(const TRCMFile& file, const std::string& countKey,
+                                          const std::string& entryKey) const;
   void _applyShopItems();
   void _markLastWithObstacle(int obstacle, int n);
   void _dropFacelessCards();
 
   bool hammerLeft_ = false;
+  std::string source_;  // the file loaded, for messages
 };
 
 // A new level read from the file and dealt as the flags ask.
