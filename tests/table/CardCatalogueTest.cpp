@@ -96,6 +96,37 @@ TEST_F(Catalogue, ShippedCatalogueHoldsEveryFaceInDealingOrder) {
   EXPECT_EQ(getRandomCardDatas(20).size(), 20u);
 }
 
+TEST_F(Catalogue, SharedPicturesHaveTheirSizesAndFrames) {
+  const TCardCatalogue& cat = cardCatalogue();
+  struct Expected {
+    const char* name;
+    const ImagePtr& image;
+    int w, h, frames;
+  };
+  const Expected pictures[] = {{"storm", cat.stormImage, 94, 148, 1},        {"over", cat.cardHighlightImage, 110, 150, 1},
+                               {"snow", cat.snowImage, 100, 144, 9},         {"mask", cat.cardMaskImage, 94, 134, 1},
+                               {"water", cat.shallowWaterImage, 94, 134, 9}, {"rocks", cat.rocksImage, 110, 145, 10}};
+  for (const Expected& p : pictures) {
+    ASSERT_TRUE(p.image) << p.name;
+    EXPECT_EQ(p.image->width(), p.w) << p.name;
+    EXPECT_EQ(p.image->height(), p.h) << p.name;
+    EXPECT_EQ(p.image->frames(), p.frames) << p.name;
+  }
+  EXPECT_FLOAT_EQ(cat.stormImage->handleX(), 47);
+  EXPECT_FLOAT_EQ(cat.stormImage->handleY(), 74);
+  EXPECT_FLOAT_EQ(cat.rocksImage->handleX(), 55);
+  // The mask is the card outline, every pixel fully on or off.
+  const Image& mask = *cat.cardMaskImage;
+  for (int y = 0; y < mask.height(); ++y)
+    for (int x = 0; x < mask.width(); ++x) {
+      const int a = mask.alphaAt(0, x, y);
+      ASSERT_TRUE(a == 0 || a == 255) << x << "," << y;
+    }
+  EXPECT_EQ(mask.alphaAt(0, 0, 0), 0) << "rounded corner";
+  EXPECT_EQ(mask.alphaAt(0, 47, 67), 255);
+  EXPECT_EQ(mask.alphaAt(0, 1, 67), 255);
+}
+
 TEST_F(Catalogue, ChangingTheCardSetChangesOnlyTheStandardFaces) {
   TCardCatalogue& cat = cardCatalogue();
   ASSERT_GE(cat.cardSets.size(), 2u);

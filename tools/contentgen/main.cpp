@@ -13,13 +13,26 @@
 #include "ContactSheet.h"
 #include "Generator.h"
 
+namespace {
+
+// Lets go of Cairo's and fontconfig's font caches (text is drawn with the
+// system's fonts), so leak checks of sanitizer builds see none.
+void releaseFontCaches() {
+  cairo_debug_reset_static_data();
+  FcFini();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   if (argc >= 2 && std::strcmp(argv[1], "--contact-sheet") == 0) {
     if (argc < 4) {
       std::fprintf(stderr, "usage: contentgen --contact-sheet OUT.png GAME_DIR [FOLDER...]\n");
       return 2;
     }
-    return writeContactSheets(argv[2], argv[3], std::vector<std::string>(argv + 4, argv + argc)) > 0 ? 0 : 1;
+    const int sheets = writeContactSheets(argv[2], argv[3], std::vector<std::string>(argv + 4, argv + argc));
+    releaseFontCaches();
+    return sheets > 0 ? 0 : 1;
   }
   if (argc < 2) {
     std::fprintf(stderr, "usage: contentgen GAME_DIR [STEP...]\n       contentgen --contact-sheet OUT.png GAME_DIR [FOLDER...]\n");
@@ -32,9 +45,6 @@ int main(int argc, char** argv) {
     if (wanted) step.run(out);
   }
   std::printf("contentgen: %d files written\n", out.written());
-  // Let go of Cairo's and fontconfig's font caches (card ranks and suits are
-  // drawn with the system's fonts), so leak checks of the build see none.
-  cairo_debug_reset_static_data();
-  FcFini();
+  releaseFontCaches();
   return out.failures() == 0 ? 0 : 1;
 }
