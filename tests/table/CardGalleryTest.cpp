@@ -133,6 +133,35 @@ TEST_F(CardGallery, EveryFaceOfTheCatalogueShows) {
   save("cards-catalogue.png");
 }
 
+TEST_F(CardGallery, FaceDrawingRules) {
+  Graphics& g = graphics();
+  TCardDataPtr ace = getCardDataById(1), hammer = getCardDataById(105);
+  ASSERT_TRUE(ace && hammer);
+  clear();
+  ace->draw(100, 200);
+  ace->draw(300, 200, 0, 0, 1);     // dimmed
+  ace->draw(500, 200, 0, 0, 1, 1);  // dimming refused
+  ace->draw(700, 200, 1, 8);        // in shallow water
+  g.resetState();
+  hammer->draw(512, 500);
+  EXPECT_FLOAT_EQ(g.scaleX(), 0.25f) << "the hammer leaves the pen at a quarter";
+  g.resetState();
+
+  const Pixels shot = g.readPixels();
+  auto at = [&](int x, int y) { return shot.at(x, y); };
+  // A plain spot of the face, left of the ace's ring.
+  const int dx = -38, dy = 0;
+  EXPECT_GE(at(100 + dx, 200 + dy)[0], 250);
+  EXPECT_NEAR(at(300 + dx, 200 + dy)[0], 200, 3);
+  EXPECT_GE(at(500 + dx, 200 + dy)[0], 250);
+  EXPECT_GT(at(700 + dx, 200 + dy)[2], at(700 + dx, 200 + dy)[0] + 20) << "water tints the face blue";
+  // The hammer face is a quarter of a card: about 24 x 34.
+  EXPECT_TRUE(drawnAt(shot, 512, 500));
+  EXPECT_TRUE(drawnAt(shot, 512 - 9, 500 - 14));
+  EXPECT_FALSE(drawnAt(shot, 512 - 16, 500));
+  EXPECT_FALSE(drawnAt(shot, 512, 500 - 21));
+}
+
 TEST_F(CardGallery, EachCardSetShowsItsOwnStandardFaces) {
   TCardCatalogue& cat = cardCatalogue();
   ASSERT_GE(cat.cardSets.size(), 2u);
