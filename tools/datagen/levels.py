@@ -145,7 +145,7 @@ def level_05():
         c["utrudnienie4"] = 1
     for c in rows[0]:
         c["utrudnienie3"] = 1
-    rows[3][4]["forceSide"] = 1
+    rows[2][4]["forceSide"] = 1  # covered, yet shown face up
     return [c for row in rows for c in row], 26
 
 
