@@ -1,10 +1,13 @@
 #include "app/RunObjects.h"
 
 #include "gui/Mouse.h"
+#include "gui/RGMFont.h"
+#include "gui/Theme.h"
 #include "screens/Branding.h"
 #include "screens/Credits.h"
 #include "screens/LoadingScreen.h"
 #include "screens/Options.h"
+#include "screens/PopUp.h"
 #include "screens/TitleScreen.h"
 
 RunObjects& objects() {
@@ -20,6 +23,7 @@ void createRunObjects() {
   o.loadingScreen = std::make_unique<TLoadingScreen>();
   o.credits = std::make_unique<TCredits>();
   o.titleScreen = std::make_unique<TTitleScreen>();
+  o.popUp = std::make_unique<TPopUp>();
 }
 
 void destroyRunObjects() { objects() = RunObjects(); }

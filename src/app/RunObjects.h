@@ -3,12 +3,16 @@
 // created once at start-up (createRunObjects) and destroyed once at the end
 // (destroyRunObjects); everything else reaches them through objects().
 #include <memory>
+#include <vector>
 
 class TBranding;
 class TCredits;
 class TLoadingScreen;
 class TMouse;
 class TOptions;
+class TPopUp;
+class TRGMFont;
+class TTheme;
 class TTitleScreen;
 
 struct RunObjects {
@@ -19,6 +23,12 @@ struct RunObjects {
   std::unique_ptr<TCredits> credits;
   // The title screen answers "MAIN-MENU" until the main menu exists.
   std::unique_ptr<TTitleScreen> titleScreen;
+  // The message pop-up behind askYesNo and showNotice.
+  std::unique_ptr<TPopUp> popUp;
+  // The window theme of every widget whose document names none ("temat1").
+  std::shared_ptr<TTheme> defaultTheme;
+  // Fonts declared outside any GUI document.
+  std::vector<std::unique_ptr<TRGMFont>> guiFonts;
 };
 
 RunObjects& objects();

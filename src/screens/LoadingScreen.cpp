@@ -6,6 +6,7 @@
 #include "app/Globals.h"
 #include "app/RunObjects.h"
 #include "gui/Mouse.h"
+#include "gui/Theme.h"
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
@@ -14,6 +15,7 @@
 #include "resources/FontCache.h"
 #include "resources/TxtFile.h"
 #include "screens/Credits.h"
+#include "screens/PopUp.h"
 #include "screens/TitleScreen.h"
 
 namespace {
@@ -78,11 +80,13 @@ int TLoadingScreen::draw() {
 
 void TLoadingScreen::PART1() {
   showFrame();
+  step([] { objects().defaultTheme = TTheme::load(basePath + "gfx/gui/window/temat1.txt", "temat1"); });
 }
 
 void TLoadingScreen::PART2() {
   RunObjects& o = objects();
   step([&] { o.titleScreen->setup(); });
+  step([&] { o.popUp->setup(); });
 }
 
 void TLoadingScreen::PART3() {}
