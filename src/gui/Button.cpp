@@ -305,7 +305,7 @@ void TButton::countDims() {
       h = std::max(h, static_cast<float>(_addImg->height()));
     }
   } else if (withCaption(_typ)) {
-    w = _textWidth;
+    w = _typ == kTextWave ? waveWidth() : _textWidth;
     h = _textHeight;
     cx += dimAdX;
     cy += dimAdY;
@@ -359,10 +359,15 @@ void TButton::drawMyTextSpec(const std::u32string& text, float x, float y) {
     textcodec::appendUtf8(letter, text[i]);
     const float s = i < _textScale.size() ? _textScale[i] : 1;
     const float w = static_cast<float>(_font->textWidth(letter));
+    // Each letter grows about the middle of its own place in the line.
     g.setScale(s, s);
-    g.drawText(*_font, letter, x - w * s / 2, y - _textHeight * s / 2);
-    x += w + 3;
+    g.drawText(*_font, letter, x + w / 2 - w * s / 2, y - _textHeight * s / 2);
+    x += w + kWaveTracking;
   }
+}
+
+float TButton::waveWidth() const {
+  return _letters.empty() ? 0 : _textWidth + kWaveTracking * static_cast<float>(_letters.size() - 1);
 }
 
 void TButton::_drawSpecButton_cannon(float ox, float oy) {
@@ -423,7 +428,7 @@ void TButton::draw(float ox, float oy) {
       break;
     case kTextWave:
       if (hasCaption()) {
-        const float left = whole(cx - _textWidth * _buttonScale * _scale / 2), top = whole(cy);
+        const float left = whole(cx - waveWidth() * _buttonScale * _scale / 2), top = whole(cy);
         g.setAlpha(alpha);
         if (hasOutline) {
           g.setColor(outLine.r, outLine.g, outLine.b);

@@ -68,7 +68,12 @@ class TButton : public TGuiObject {
   void animUpdate();
   void playAnim(std::string_view name);
   void _drawSpecButton_cannon(float ox, float oy);
-  // Draws `text` letter by letter from (x, y) with each letter's own scale.
+  // Space between the letters of the letter-wave caption, so growing letters
+  // have room.
+  static constexpr float kWaveTracking = 3;
+
+  // Draws `text` letter by letter from its left end x, centred on the line y,
+  // each letter at its own scale.
   void drawMyTextSpec(const std::u32string& text, float x, float y);
   void draw(float ox, float oy) override;
   // Measures the caption again and sets the bounds around the position.
@@ -81,6 +86,8 @@ class TButton : public TGuiObject {
   // The frame a four-state button shows now: 2 pressed, 1 over, 0 normal, 3 inactive.
   int fourStepFrame() const;
   bool hasCaption() const;
+  // Width of the letter-wave caption with the room between its letters.
+  float waveWidth() const;
 
   ImagePtr _image;
   ImagePtr _addImg;
