@@ -240,9 +240,10 @@ void TButton::_updateWave() {
 
 void TButton::updateMe(float ox, float oy) {
   const bool pressed = _clicked != 0, pressedOrHeld = _clicked || _holded;
-  auto hover = [&](float target, bool snap) {
+  bool snap = false;
+  auto hover = [&](float target, bool press) {
     _dButtonScale = _over ? target : 1;
-    if (snap) _buttonScale = 1;
+    snap = press;
   };
   switch (_typ) {
     case kSimple: hover(2, pressed); break;
@@ -272,6 +273,9 @@ void TButton::updateMe(float ox, float oy) {
     default: break;
   }
   updateScaleAndAlpha();
+  // A press puts the hover back to rest at once (the glow is gone in the
+  // frame of the click) and it grows again from there.
+  if (snap) _buttonScale = 1;
 }
 
 void TButton::updateScaleAndAlpha() {
