@@ -114,8 +114,9 @@ void TTextList::updateMe(float ox, float oy) {
   if (in.keyHit(keys::kUp) > 0) step = -1;
   if (in.keyHit(keys::kDown) > 0) step = 1;
   if (step != 0 && !_lines.empty()) {
+    const int before = _selected;
     select(std::clamp(_selected < 0 ? 0 : _selected + step, 0, static_cast<int>(_lines.size()) - 1));
-    _clickedOp = _lines[static_cast<size_t>(_selected)];
+    if (_selected != before) _clickedOp = _lines[static_cast<size_t>(_selected)];
   }
 }
 

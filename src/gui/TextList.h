@@ -2,8 +2,8 @@
 // A themed list of text lines ("TEXTLIST"): the line under the pointer is
 // highlighted and reported as pointed at, a clicked line becomes the
 // selection and is reported as clicked, both by the line's own text. While the
-// pointer is over the list, the Up and Down keys move the selection (reported
-// as a click) and scroll it into view.
+// pointer is over the list, the Up and Down keys move the selection (a move is
+// reported as a click of the new line) and scroll it into view.
 //
 // Declaration: POSITION = "x y width height", ITEMS = "first|second|third",
 // SELECTED = index (from 0; none when absent), FONT, RGB, THEME.
