@@ -3,7 +3,9 @@
 // QUILLMERE_SCREENSHOT_DIR set, the frame is saved there as gui-demo.png.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -16,10 +18,6 @@
 #include "gui/Window.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
-#include "app/Frame.h"
-#include "app/RunObjects.h"
-#include "screens/PopUp.h"
-#include "screens/TitleScreen.h"
 #include "support/GameSession.h"
 #include "support/GuiFrames.h"
 
@@ -56,32 +54,22 @@ TEST_F(GuiDemo, DeclaresEveryWidgetKindAndDrawsThem) {
   frames.run(30);
   EXPECT_EQ(bar->_open, 0);
   EXPECT_EQ(gui->_over, "OPTIONS");
+  EXPECT_EQ(gui->getItemAs<TTextEntry>("name")->getTxt(), "Mara Quill");
+  const Pixels shown = frames.capture();
+  TGui empty;
+  const Pixels backdrop = GuiFrames(empty).capture();
+  // Every widget left its mark within its bounds.
+  for (const auto& item : gui->_listaObiektow) {
+    const TDim& d = item->dim;
+    int changed = 0;
+    for (int y = std::max(0, static_cast<int>(d.y1)); y < std::min(768, static_cast<int>(d.y2)); ++y)
+      for (int x = std::max(0, static_cast<int>(d.x1)); x < std::min(1024, static_cast<int>(d.x2)); ++x)
+        changed += std::memcmp(shown.at(x, y), backdrop.at(x, y), 3) != 0;
+    EXPECT_GT(changed, 20) << item->_id;
+  }
   if (const char* dir = std::getenv("QUILLMERE_SCREENSHOT_DIR")) {
     EXPECT_TRUE(frames.save(std::string(dir) + "/gui-demo.png"));
   }
-}
-
-TEST_F(GuiDemo, Scratch) {
-  auto gui = loadGui("gfx/gui/demo/demo.gui");
-  GuiFrames frames(*gui);
-  const char* name = std::getenv("SCRATCH_ITEM");
-  TGuiObject* item = gui->getItem(name ? name : "spec3");
-  GuiFrames::pointAt((item->dim.x1 + item->dim.x2) / 2, (item->dim.y1 + item->dim.y2) / 2);
-  frames.run(std::getenv("SCRATCH_FRAMES") ? std::atoi(std::getenv("SCRATCH_FRAMES")) : 20);
-  frames.save("/tmp/scratch.png");
-}
-
-TEST_F(GuiDemo, ScratchPopUp) {
-  const int cash = std::getenv("SCRATCH_CASH") ? 1 : 0;
-  const bool notice = std::getenv("SCRATCH_NOTICE") != nullptr;
-  onEachFrame([](int frame) {
-    if (frame == 3) Input::injectMouseMove(432, 512);
-    if (frame == 30) graphics().saveScreenshot("/tmp/scratch-popup.png");
-    if (frame == 31) Input::injectKeyPress(keys::kEnter);
-  });
-  if (notice) showNotice("The treasure was not under this card. Better luck next time!", objects().titleScreen.get(), cash);
-  else askYesNo("Do you really want to leave the harbour before the storm?", objects().titleScreen.get(), cash);
-  setFrameHook(nullptr);
 }
 
 }  // namespace

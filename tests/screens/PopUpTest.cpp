@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -149,13 +150,17 @@ int firstTextRow(const Pixels& px) {
 
 TEST_F(PopUpScenario, TheMessageMovesDownForTheGoldPanelAndTheCallerShowsUnderTheVeil) {
   Pixels withGold, without;
-  auto grab = [](Pixels& into) {
-    return [&into](int frame) {
+  const char* shots = std::getenv("QUILLMERE_SCREENSHOT_DIR");
+  auto grab = [shots](Pixels& into, bool keep = false) {
+    const bool save = shots && keep;
+    return [&into, shots, save](int frame) {
+      if (frame == 5) Input::injectMouseMove(kYesX, kButtonY);
       if (frame == 25) into = graphics().readPixels();
+      if (frame == 25 && save) graphics().saveScreenshot(std::string(shots) + "/popup.png");
       if (frame == 26) Input::injectKeyPress(keys::kEnter);
     };
   };
-  run([this] { return askYesNo("Buy a cannon ball?", caller, 1); }, grab(withGold));
+  run([this] { return askYesNo("Buy a cannon ball?", caller, 1); }, grab(withGold, true));
   run([this] { return askYesNo("Buy a cannon ball?", caller, 0); }, grab(without));
   ASSERT_FALSE(withGold.empty());
   ASSERT_FALSE(without.empty());
