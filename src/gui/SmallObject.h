@@ -28,7 +28,7 @@ class TSmallObject {
   std::vector<std::unique_ptr<TSmallObject>> _obiekty;
   std::string _typ;    // kind of the nested block, as written
   std::string _name;   // its name
-  std::string _tytul;  // title; set by whoever builds from it
+  std::string _tytul;  // a title; the loader leaves it empty
 
   // The value of a property (last one wins), "" when absent.
   std::string value(std::string_view name) const;
