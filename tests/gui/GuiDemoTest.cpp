@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -13,7 +14,6 @@
 #include "gui/Button.h"
 #include "gui/Gui.h"
 #include "gui/GuiError.h"
-#include "gui/Mouse.h"
 #include "gui/TextEntry.h"
 #include "gui/Window.h"
 #include "platform/Graphics.h"
@@ -40,6 +40,18 @@ class GuiDemo : public GameSession {
 TEST_F(GuiDemo, DeclaresEveryWidgetKindAndDrawsThem) {
   auto gui = loadGui("gfx/gui/demo/demo.gui");
   EXPECT_TRUE(errors.empty()) << errors.front();
+  std::set<int> kinds, buttonTypes;
+  auto note = [&](const TGuiObject& item) {
+    kinds.insert(item._class);
+    if (auto* b = dynamic_cast<const TButton*>(&item)) buttonTypes.insert(b->_typ);
+  };
+  for (const auto& item : gui->_listaObiektow) {
+    note(*item);
+    if (auto* window = dynamic_cast<TWindow*>(item.get()))
+      for (const auto& child : window->_children) note(*child);
+  }
+  EXPECT_EQ(kinds, (std::set<int>{0, 1, 2, 3, 7, 8, 9, 10, 11}));
+  EXPECT_EQ(buttonTypes.size(), 13u);
   GuiFrames frames(*gui);
   frames.run(2);
   Input::injectText("Mara Quill");
