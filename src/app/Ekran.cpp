@@ -2,6 +2,7 @@
 
 #include "app/Frame.h"
 #include "app/Globals.h"
+#include "gui/Gui.h"
 #include "gui/Mouse.h"
 #include "platform/Graphics.h"
 
@@ -14,6 +15,19 @@ void approach(float& value, float target, float speed) {
     value -= speed * delta;
     if (value < target) value = target;
   }
+}
+
+TEkran::TEkran() = default;
+TEkran::~TEkran() = default;
+
+void TEkran::_drawGui() {
+  if (Gui) Gui->draw();
+}
+
+void TEkran::_updateGui() {
+  if (!Gui) return;
+  Gui->setGuiAlpha(alpha);
+  Gui->update();
 }
 
 void TEkran::drawStandards() { graphics().resetState(); }

@@ -4,23 +4,27 @@
 // A screen is created once for the whole run: `setup` loads its resources,
 // each visit starts with the screen's own `prepare`, and its `mainLoop` runs
 // frames (clearFrame, update, draw, endFrame) until its closing fade is done.
+#include <memory>
 #include <string>
 
 #include "platform/Image.h"
+
+class TGui;
 
 // Moves `value` toward `target` by `speed` x delta, stopping exactly on the target.
 void approach(float& value, float target, float speed);
 
 class TEkran {
  public:
-  TEkran() = default;
-  virtual ~TEkran() = default;
+  TEkran();
+  virtual ~TEkran();
   TEkran(const TEkran&) = delete;
   TEkran& operator=(const TEkran&) = delete;
 
   virtual int setup() { return 0; }
   virtual void drawStandards();
-  virtual void _drawGui() {}
+  // Draws the screen's GUI document, if it has one.
+  virtual void _drawGui();
   virtual void _drawBlackFade();
   virtual void _drawFade();
   virtual void _drawFade2();
@@ -30,7 +34,9 @@ class TEkran {
   virtual void _updateFade() { approach(fade, dFade, fSpeed); }
   virtual void _updateFade2() { approach(fade2, dFade2, fSpeed2); }
   virtual void _updateAlpha() { approach(alpha, dAlpha, aSpeed); }
-  virtual void _updateGui() {}
+  // Gives every widget of the GUI document the screen's `alpha` (as opacity
+  // and target), then updates the document.
+  virtual void _updateGui();
   virtual int update() { return 0; }
   // Draws the screen into a fresh frame and grabs it.
   virtual ImagePtr _getMyScreen();
@@ -46,6 +52,7 @@ class TEkran {
   float p = 0, dp = 0;
   float aSpeed = 0.05f, fSpeed = 0.05f, pSpeed = 0.005f;
   float fade2 = 0, dFade2 = 0, fSpeed2 = 0.05f;
+  std::unique_ptr<TGui> Gui;  // the screen's GUI document, if it has one
   TEkran* ekran = nullptr;
 
  protected:

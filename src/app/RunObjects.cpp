@@ -1,12 +1,15 @@
 #include "app/RunObjects.h"
 
 #include "gui/Mouse.h"
+#include "gui/RGMFont.h"
+#include "gui/Theme.h"
 #include "quest/LevelManager.h"
 #include "quest/ProfileManager.h"
 #include "screens/Branding.h"
 #include "screens/Credits.h"
 #include "screens/LoadingScreen.h"
 #include "screens/Options.h"
+#include "screens/PopUp.h"
 #include "screens/TitleScreen.h"
 #include "table/CardCatalogue.h"
 
@@ -26,6 +29,7 @@ void createRunObjects() {
   o.levelManager = std::make_unique<TLevelManager>();
   o.profileManager = std::make_unique<TProfileManager>();
   o.titleScreen = std::make_unique<TTitleScreen>();
+  o.popUp = std::make_unique<TPopUp>();
 }
 
 void destroyRunObjects() { objects() = RunObjects(); }

@@ -3,6 +3,7 @@
 // created once at start-up (createRunObjects) and destroyed once at the end
 // (destroyRunObjects); everything else reaches them through objects().
 #include <memory>
+#include <vector>
 
 class TBranding;
 class TCardCatalogue;
@@ -12,6 +13,9 @@ class TLoadingScreen;
 class TMouse;
 class TOptions;
 class TProfileManager;
+class TPopUp;
+class TRGMFont;
+class TTheme;
 class TTitleScreen;
 
 struct RunObjects {
@@ -25,6 +29,12 @@ struct RunObjects {
   std::unique_ptr<TProfileManager> profileManager;
   // The title screen answers "MAIN-MENU" until the main menu exists.
   std::unique_ptr<TTitleScreen> titleScreen;
+  // The message pop-up behind askYesNo and showNotice.
+  std::unique_ptr<TPopUp> popUp;
+  // The window theme of every widget whose document names none ("temat1").
+  std::shared_ptr<TTheme> defaultTheme;
+  // Fonts declared outside any GUI document.
+  std::vector<std::unique_ptr<TRGMFont>> guiFonts;
 };
 
 RunObjects& objects();

@@ -6,6 +6,7 @@
 #include "app/Globals.h"
 #include "app/RunObjects.h"
 #include "gui/Mouse.h"
+#include "gui/Theme.h"
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
@@ -15,6 +16,7 @@
 #include "resources/TxtFile.h"
 #include "screens/Credits.h"
 #include "screens/Options.h"
+#include "screens/PopUp.h"
 #include "screens/TitleScreen.h"
 #include "table/CardCatalogue.h"
 
@@ -80,11 +82,13 @@ int TLoadingScreen::draw() {
 
 void TLoadingScreen::PART1() {
   showFrame();
+  step([] { objects().defaultTheme = TTheme::load(basePath + "gfx/gui/window/temat1.txt", "temat1"); });
 }
 
 void TLoadingScreen::PART2() {
   RunObjects& o = objects();
   step([&] { o.titleScreen->setup(); });
+  step([&] { o.popUp->setup(); });
 }
 
 void TLoadingScreen::PART3() {}

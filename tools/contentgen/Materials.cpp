@@ -358,3 +358,237 @@ void ellipseShadow(Canvas& c, double x, double y, double rx, double ry, double o
   cairo_pattern_destroy(p);
   cairo_restore(cr);
 }
+
+// --- Button plates, glows and scrolls ---------------------------------------
+
+namespace {
+
+void stateOverlay(Canvas& c, PlateState state) {
+  cairo_t* cr = c.cr();
+  if (state == PlateState::Over) {
+    cairo_set_operator(cr, CAIRO_OPERATOR_SCREEN);
+    c.setColor(palette::kGoldLight, 0.2);
+    cairo_fill_preserve(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  } else if (state == PlateState::Pressed) {
+    c.setColor({0, 0, 0}, 0.22);
+    cairo_fill_preserve(cr);
+  }
+}
+
+// Light from the upper left on a shape already in the path: a bright rim at
+// the top, a darker one at the bottom.
+void bevel(Canvas& c, double y, double h) {
+  cairo_t* cr = c.cr();
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
+  cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.28);
+  cairo_pattern_add_color_stop_rgba(p, 0.35, 1, 1, 1, 0.0);
+  cairo_pattern_add_color_stop_rgba(p, 0.75, 0, 0, 0, 0.0);
+  cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0.30);
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+}
+
+}  // namespace
+
+void drawPlate(Canvas& c, double x, double y, double w, double h, PlateKind kind, PlateState state, uint32_t seed) {
+  cairo_t* cr = c.cr();
+  const bool pressed = state == PlateState::Pressed;
+  if (pressed) y += 1;
+  const double radius = std::min(h * 0.32, 12.0);
+  softShadow(c, x + 1, y + (pressed ? 1 : 2), w - 2, h - 1, radius, pressed ? 2 : 4, pressed ? 0.22 : 0.32);
+  cairo_save(cr);
+  c.roundedRect(x, y, w, h, radius);
+  cairo_clip(cr);
+  if (kind == PlateKind::Wood) fillWood(c, x, y, w, h, palette::kWood, seed, h);
+  else fillParchment(c, x, y, w, h, seed);
+  cairo_restore(cr);
+  c.roundedRect(x, y, w, h, radius);
+  bevel(c, y, h);
+  stateOverlay(c, state);
+  cairo_new_path(cr);
+  // The gold edge, and a thin dark line inside it so the edge reads on any plate.
+  c.roundedRect(x + 1.5, y + 1.5, w - 3, h - 3, radius - 1);
+  strokeGoldEdge(c, 2.5);
+  cairo_new_path(cr);
+  c.roundedRect(x + 3.5, y + 3.5, w - 7, h - 7, std::max(1.0, radius - 3));
+  c.setColor(palette::kWoodDark.darker(0.3), kind == PlateKind::Wood ? 0.45 : 0.30);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  if (state == PlateState::Inactive) desaturate(c, static_cast<int>(x) - 5, static_cast<int>(y) - 5,
+                                                static_cast<int>(w) + 10, static_cast<int>(h) + 10, 0.85);
+}
+
+void drawRoundPlate(Canvas& c, double cx, double cy, double r, PlateState state, uint32_t seed) {
+  cairo_t* cr = c.cr();
+  const bool pressed = state == PlateState::Pressed;
+  if (pressed) cy += 1;
+  softShadow(c, cx - r + 1, cy - r + (pressed ? 1 : 2), 2 * r - 2, 2 * r - 1, r, pressed ? 2 : 4, pressed ? 0.22 : 0.32);
+  cairo_save(cr);
+  cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+  cairo_clip(cr);
+  fillWood(c, cx - r, cy - r, 2 * r, 2 * r, palette::kWood, seed, 2 * r);
+  cairo_restore(cr);
+  cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+  bevel(c, cy - r, 2 * r);
+  stateOverlay(c, state);
+  cairo_new_path(cr);
+  cairo_arc(cr, cx, cy, r - 1.8, 0, 2 * kPi);
+  strokeGoldEdge(c, 3.2);
+  cairo_new_path(cr);
+  cairo_arc(cr, cx, cy, r - 4.5, 0, 2 * kPi);
+  c.setColor(palette::kWoodDark.darker(0.3), 0.5);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  if (state == PlateState::Inactive)
+    desaturate(c, static_cast<int>(cx - r) - 5, static_cast<int>(cy - r) - 5, static_cast<int>(2 * r) + 10,
+               static_cast<int>(2 * r) + 10, 0.85);
+}
+
+void desaturate(Canvas& c, int x, int y, int w, int h, double amount) {
+  cairo_surface_t* s = c.surface();
+  cairo_surface_flush(s);
+  unsigned char* data = cairo_image_surface_get_data(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  const int x0 = std::max(0, x), y0 = std::max(0, y);
+  const int x1 = std::min(c.width(), x + w), y1 = std::min(c.height(), y + h);
+  for (int py = y0; py < y1; ++py) {
+    auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(py) * stride);
+    for (int px = x0; px < x1; ++px) {
+      const uint32_t v = row[px];
+      const double a = (v >> 24) & 0xFF, r = (v >> 16) & 0xFF, g = (v >> 8) & 0xFF, b = v & 0xFF;
+      const double grey = 0.3 * r + 0.59 * g + 0.11 * b;
+      auto mix = [&](double ch) {
+        return static_cast<uint32_t>(std::lround(std::min(a, ch + (grey - ch) * amount)));
+      };
+      row[px] = (static_cast<uint32_t>(a) << 24) | (mix(r) << 16) | (mix(g) << 8) | mix(b);
+    }
+  }
+  cairo_surface_mark_dirty(s);
+}
+
+void ellipseGlow(Canvas& c, double cx, double cy, double rx, double ry, const Rgb& colour, double opacity) {
+  cairo_t* cr = c.cr();
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, rx, ry);
+  cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+  cairo_pattern_add_color_stop_rgba(p, 0, colour.r, colour.g, colour.b, opacity);
+  cairo_pattern_add_color_stop_rgba(p, 0.45, colour.r, colour.g, colour.b, opacity * 0.55);
+  cairo_pattern_add_color_stop_rgba(p, 1, colour.r, colour.g, colour.b, 0);
+  cairo_set_source(cr, p);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+  cairo_restore(cr);
+}
+
+namespace {
+
+// A rolled end of a scroll: a horizontal cylinder of parchment with curled tips.
+void scrollRoll(Canvas& c, double x, double y, double w, double h) {
+  cairo_t* cr = c.cr();
+  const double r = h / 2;
+  c.roundedRect(x, y, w, h, r);
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
+  const Rgb light = palette::kSand, mid = palette::kParchment, dark = palette::kParchmentDark.darker(0.35);
+  cairo_pattern_add_color_stop_rgb(p, 0, mid.r, mid.g, mid.b);
+  cairo_pattern_add_color_stop_rgb(p, 0.3, light.r, light.g, light.b);
+  cairo_pattern_add_color_stop_rgb(p, 0.7, mid.r, mid.g, mid.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, dark.r, dark.g, dark.b);
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+  c.setColor(palette::kWoodDark, 0.55);
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+  // Curled tips: a spiral at each end.
+  for (double ex : {x + r, x + w - r}) {
+    cairo_arc(cr, ex, y + r, r * 0.92, 0, 2 * kPi);
+    c.setColor(palette::kParchmentDark.darker(0.1));
+    cairo_fill(cr);
+    for (int turn = 0; turn < 3; ++turn) {
+      cairo_arc(cr, ex, y + r, r * (0.75 - turn * 0.22), 0, 2 * kPi);
+      c.setColor(palette::kWoodDark, 0.45);
+      cairo_set_line_width(cr, 1);
+      cairo_stroke(cr);
+    }
+  }
+  // A faint line along the roll where the sheet wraps.
+  cairo_move_to(cr, x + r, y + h * 0.72);
+  cairo_line_to(cr, x + w - r, y + h * 0.72);
+  c.setColor(palette::kParchmentDark.darker(0.3), 0.5);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+}
+
+}  // namespace
+
+void drawScroll(Canvas& c, double x, double y, double w, double h, double rollHeight, uint32_t seed) {
+  cairo_t* cr = c.cr();
+  const double inset = rollHeight * 0.55;
+  const double sheetX = x + inset, sheetW = w - 2 * inset;
+  const double sheetY = y + rollHeight / 2, sheetH = h - rollHeight;
+  softShadow(c, sheetX + 2, sheetY + 4, sheetW, sheetH, 4, 6, 0.35);
+  // The sheet, its sides gently waved like paper.
+  cairo_save(cr);
+  cairo_move_to(cr, sheetX, sheetY);
+  cairo_line_to(cr, sheetX + sheetW, sheetY);
+  cairo_curve_to(cr, sheetX + sheetW - 6, sheetY + sheetH * 0.33, sheetX + sheetW + 5, sheetY + sheetH * 0.66,
+                 sheetX + sheetW, sheetY + sheetH);
+  cairo_line_to(cr, sheetX, sheetY + sheetH);
+  cairo_curve_to(cr, sheetX - 5, sheetY + sheetH * 0.66, sheetX + 6, sheetY + sheetH * 0.33, sheetX, sheetY);
+  cairo_close_path(cr);
+  cairo_clip_preserve(cr);
+  fillParchment(c, sheetX - 6, sheetY, sheetW + 12, sheetH, seed);
+  cairo_restore(cr);
+  c.setColor(palette::kParchmentDark.darker(0.35), 0.7);
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+  // Shadows the rolls cast on the sheet.
+  for (int end = 0; end < 2; ++end) {
+    const double sy = end == 0 ? sheetY + rollHeight / 2 : sheetY + sheetH - rollHeight / 2 - 10;
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, sy + (end == 0 ? 0 : 10), 0, sy + (end == 0 ? 10 : 0));
+    cairo_pattern_add_color_stop_rgba(p, 0, 0.25, 0.15, 0.05, 0.35);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0.25, 0.15, 0.05, 0);
+    cairo_rectangle(cr, sheetX, sy, sheetW, 10);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+  }
+  scrollRoll(c, x, y, w, rollHeight);
+  scrollRoll(c, x, y + h - rollHeight, w, rollHeight);
+}
+
+void drawCompassStar(Canvas& c, double cx, double cy, double r, double angle) {
+  cairo_t* cr = c.cr();
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_rotate(cr, angle);
+  for (int pass = 0; pass < 2; ++pass) {
+    const double len = pass == 0 ? r * 0.62 : r;
+    const double base = pass == 0 ? kPi / 4 : 0;
+    for (int i = 0; i < 4; ++i) {
+      const double a = base + i * kPi / 2;
+      const double side = r * 0.2;
+      for (int half = 0; half < 2; ++half) {
+        cairo_move_to(cr, 0, 0);
+        cairo_line_to(cr, std::cos(a) * len, std::sin(a) * len);
+        const double sa = a + (half == 0 ? kPi / 2 : -kPi / 2);
+        cairo_line_to(cr, std::cos(sa) * side, std::sin(sa) * side);
+        cairo_close_path(cr);
+        const Rgb col = half == 0 ? palette::kGoldLight : palette::kGold.darker(pass == 0 ? 0.35 : 0.2);
+        c.setColor(col);
+        cairo_fill_preserve(cr);
+        c.setColor(palette::kWoodDark, 0.6);
+        cairo_set_line_width(cr, 0.7);
+        cairo_stroke(cr);
+      }
+    }
+  }
+  cairo_arc(cr, 0, 0, r * 0.12, 0, 2 * kPi);
+  c.setColor(palette::kWoodDark);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}

@@ -65,3 +65,26 @@ void fillStoneBlocks(Canvas& c, double x, double y, double w, double h, double b
 // A soft shadow cast on the ground: an ellipse of radii rx, ry around (x, y),
 // darkest in its middle.
 void ellipseShadow(Canvas& c, double x, double y, double rx, double ry, double opacity);
+
+// --- Button plates, glows and scrolls ---------------------------------------
+// Buttons are wood or parchment plates with a gold edge; their states follow
+// one rule everywhere: over brightens, pressed darkens and sits one pixel
+// lower, inactive is desaturated.
+
+enum class PlateState { Normal, Over, Pressed, Inactive };
+enum class PlateKind { Wood, Parchment };
+
+// A rounded plate filling (x, y, w, h) in the given state, with its soft shadow.
+// Leave about 4 pixels of room around it for the shadow.
+void drawPlate(Canvas& c, double x, double y, double w, double h, PlateKind kind, PlateState state, uint32_t seed);
+// A round wooden button of radius r centred on (cx, cy), gold-ringed, in the given state.
+void drawRoundPlate(Canvas& c, double cx, double cy, double r, PlateState state, uint32_t seed);
+// Moves the pixels of the rectangle toward their grey (amount 1: fully grey).
+void desaturate(Canvas& c, int x, int y, int w, int h, double amount);
+// A soft elliptical glow of radii rx, ry, strongest at the centre and gone at the edge.
+void ellipseGlow(Canvas& c, double cx, double cy, double rx, double ry, const Rgb& colour, double opacity);
+// A parchment scroll filling (x, y, w, h): a sheet between two rolled ends,
+// one at the top and one at the bottom, each `rollHeight` tall.
+void drawScroll(Canvas& c, double x, double y, double w, double h, double rollHeight, uint32_t seed);
+// A four-pointed compass star centred on (cx, cy), turned by `angle` radians, in gold.
+void drawCompassStar(Canvas& c, double cx, double cy, double r, double angle);

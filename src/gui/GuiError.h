@@ -1,0 +1,12 @@
+#pragma once
+// Messages about broken GUI documents: a message box (not marked serious)
+// reading " >> BLAD! << : " and the text. Loading goes on after every one.
+#include <functional>
+#include <string>
+
+void guiError(const std::string& text);
+
+// Sees every message as it is shown (a designer's console, tests). An empty
+// function removes the listener.
+using GuiErrorListener = std::function<void(const std::string& text)>;
+void setGuiErrorListener(GuiErrorListener listener);
