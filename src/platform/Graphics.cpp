@@ -272,8 +272,12 @@ void Graphics::applyClip() {
   SDL_RenderSetClipRect(asRenderer(renderer_), &clip);
 }
 
+bool Graphics::invisible() const { return alpha_ <= 0 && blend_ == BlendMode::Alpha; }
+
 void Graphics::applyDrawColor() const {
-  SDL_SetRenderDrawBlendMode(asRenderer(renderer_), toSdl(blend_));
+  // An opaque colour blended over the frame is the colour itself: skip the blending.
+  const bool opaque = blend_ == BlendMode::Alpha && alpha_ >= 1;
+  SDL_SetRenderDrawBlendMode(asRenderer(renderer_), opaque ? SDL_BLENDMODE_NONE : toSdl(blend_));
   SDL_SetRenderDrawColor(asRenderer(renderer_), static_cast<Uint8>(r_), static_cast<Uint8>(g_),
                          static_cast<Uint8>(b_), toByte(alpha_));
 }
@@ -325,6 +329,7 @@ void* Graphics::textureFor(const Image& constImage) {
 
 void Graphics::copyQuad(void* texture, const Image::Rect& src, float x, float y, float localX, float localY,
                         float w, float h) {
+  if (invisible()) return;
   auto* tex = static_cast<SDL_Texture*>(texture);
   const float ax = localX * scaleX_, bx = (localX + w) * scaleX_;
   const float ay = localY * scaleY_, by = (localY + h) * scaleY_;
@@ -340,8 +345,13 @@ void Graphics::copyQuad(void* texture, const Image::Rect& src, float x, float y,
   SDL_SetTextureBlendMode(tex, toSdl(blend_));
   SDL_SetTextureColorMod(tex, static_cast<Uint8>(r_), static_cast<Uint8>(g_), static_cast<Uint8>(b_));
   SDL_SetTextureAlphaMod(tex, toByte(alpha_));
-  SDL_RenderCopyExF(asRenderer(renderer_), tex, &srcRect, &dst, rotation_, &center,
-                    static_cast<SDL_RendererFlip>(flip));
+  if (rotation_ == 0 && flip == SDL_FLIP_NONE) {
+    // The plain copy is much cheaper than the general one in the software renderer.
+    SDL_RenderCopyF(asRenderer(renderer_), tex, &srcRect, &dst);
+  } else {
+    SDL_RenderCopyExF(asRenderer(renderer_), tex, &srcRect, &dst, rotation_, &center,
+                      static_cast<SDL_RendererFlip>(flip));
+  }
   ++stats_.drawCalls;
 }
 
@@ -374,7 +384,7 @@ void Graphics::drawSubImageRect(const Image& image, float x, float y, float w, f
 }
 
 void Graphics::drawRect(float x, float y, float w, float h) {
-  if (!renderer_) return;
+  if (!renderer_ || invisible()) return;
   applyDrawColor();
   const float s = letterbox_.scale;
   if (rotation_ == 0) {
@@ -401,7 +411,7 @@ void Graphics::drawRect(float x, float y, float w, float h) {
 }
 
 void Graphics::drawLine(float x1, float y1, float x2, float y2) {
-  if (!renderer_) return;
+  if (!renderer_ || invisible()) return;
   applyDrawColor();
   const float rad = rotation_ * kPiF / 180.0f;
   const float c = std::cos(rad), sn = std::sin(rad);

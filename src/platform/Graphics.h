@@ -122,6 +122,8 @@ class Graphics {
   bool createRenderer();
   void applyClip();
   void applyDrawColor() const;
+  // Nothing drawn now would show: fully transparent with alpha blending.
+  bool invisible() const;
   void* textureFor(const Image& image);
   // Draws the texture part `src` as the box (localX, localY, w, h) relative to
   // the anchor (x, y), scaled and then rotated about the anchor.

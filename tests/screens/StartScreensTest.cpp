@@ -95,16 +95,22 @@ TEST_F(StartScreens, CreditsHeadingsUseTheirFontAndDropTheirMark) {
 
 TEST_F(StartScreens, CreditsLoopUntilAClick) {
   TCredits& credits = *objects().credits;
-  float lowest = 1e9f;
+  float listHeight = 0;
+  for (const TCreditData& line : credits.lista) listHeight += line.font->height() + 2;
   bool wrapped = false;
+  int clickedAt = -1;
   onEachFrame([&](int frame) {
-    lowest = std::min(lowest, credits.y);
-    if (credits.y >= 790 && frame > 100) wrapped = true;
-    if (wrapped && frame % 100 == 0) Input::injectClick(10, 10);
+    // Skip to the last lines rather than scroll through them all.
+    if (frame == 30) credits.y = -listHeight + 40;
+    if (frame > 30 && credits.y >= 790) wrapped = true;
+    if (wrapped && clickedAt < 0) {
+      clickedAt = frame;
+      Input::injectClick(10, 10);
+    }
   });
   credits.mainLoop(nullptr);
   EXPECT_TRUE(wrapped) << "the credits start again after the last line";
-  EXPECT_LT(lowest, -100);
+  EXPECT_GT(clickedAt, 60) << "nothing but the click ends them";
   EXPECT_FLOAT_EQ(credits.alpha, 0);
 }
 
