@@ -1,0 +1,85 @@
+// The whole start-up as a player sees it: the partner picture, the loading
+// screen filling its bar, the title with the game's own pointer, and the
+// credits after fifteen idle seconds. With QUILLMERE_SCREENSHOT_DIR set, a
+// frame of each is saved there.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/Globals.h"
+#include "app/RunObjects.h"
+#include "gui/Mouse.h"
+#include "platform/Graphics.h"
+#include "platform/Input.h"
+#include "screens/Branding.h"
+#include "screens/Credits.h"
+#include "screens/LoadingScreen.h"
+#include "screens/Options.h"
+#include "screens/TitleScreen.h"
+#include "support/GameSession.h"
+
+namespace {
+
+class StartUpScenario : public GameSession {
+ protected:
+  // Saves the frame as NAME.png when screenshots are asked for.
+  void keep(const std::string& name) {
+    if (const char* dir = std::getenv("QUILLMERE_SCREENSHOT_DIR"))
+      EXPECT_TRUE(graphics().saveScreenshot(std::string(dir) + "/" + name + ".png")) << name;
+  }
+};
+
+TEST_F(StartUpScenario, PartnerPictureLoadingTitleAndIdleCredits) {
+  enum Stage { kPartner, kLoading, kTitle, kCredits, kDone } stage = kPartner;
+  int titleFrames = 0;
+  BootOptions options = defaultOptions();
+  options.skipLogos = false;
+
+  // The hook is installed before start-up so that it sees its frames too.
+  onEachFrame([&](int) {
+    RunObjects& o = objects();
+    switch (stage) {
+      case kPartner:
+        if (o.branding->aktImg && o.branding->fade == 0) {
+          keep("startup-partner");
+          stage = kLoading;
+        }
+        break;
+      case kLoading:
+        if (o.loadingScreen->progressSteps >= 8) {
+          EXPECT_FALSE(o.branding->aktImg) << "loading comes after the partner pictures";
+          keep("startup-loading");
+          stage = kTitle;
+        }
+        break;
+      case kTitle:
+        if (currentScreen != "MAIN-MENU") break;
+        if (++titleFrames == 1) {
+          o.options->customCursor = 1;
+          o.options->setupMouse();
+          Input::injectMouseMove(600, 450);
+        }
+        if (titleFrames == 60) {
+          EXPECT_EQ(mouse().cur->_id, "normal");
+          keep("startup-title");
+          stage = kCredits;
+        }
+        break;
+      case kCredits:
+        if (o.credits->alpha == 1 && o.credits->y < 200) {
+          keep("startup-credits");
+          stage = kDone;
+          Input::injectKeyPress(keys::kEscape);
+        }
+        break;
+      case kDone:
+        if (o.credits->alpha == 0) Input::injectKeyPress(keys::kEscape);
+        break;
+    }
+  });
+  ASSERT_TRUE(boot(options));
+  EXPECT_EQ(runToEnd(), 0);
+  EXPECT_EQ(stage, kDone);
+}
+
+}  // namespace
