@@ -32,4 +32,8 @@ void createRunObjects() {
   o.popUp = std::make_unique<TPopUp>();
 }
 
+std::vector<TEkran*> RunObjects::screens() const {
+  return {titleScreen.get(), branding.get(), loadingScreen.get(), credits.get(), popUp.get()};
+}
+
 void destroyRunObjects() { objects() = RunObjects(); }

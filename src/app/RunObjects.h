@@ -6,6 +6,7 @@
 #include <vector>
 
 class TBranding;
+class TEkran;
 class TCardCatalogue;
 class TCredits;
 class TLevelManager;
@@ -35,6 +36,9 @@ struct RunObjects {
   std::shared_ptr<TTheme> defaultTheme;
   // Fonts declared outside any GUI document.
   std::vector<std::unique_ptr<TRGMFont>> guiFonts;
+
+  // Every screen of the game, for tests that visit them all.
+  std::vector<TEkran*> screens() const;
 };
 
 RunObjects& objects();
