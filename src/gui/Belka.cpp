@@ -33,10 +33,8 @@ std::unique_ptr<TBelka> TBelka::createFromList(const std::string& name, const TS
       b->_themeNamed = true;
     } else if (key == "FONT") {
       fontName = v;
-    } else if (key == "VISIBLE") {
-      b->_v = guiTrue(v) ? 1 : 0;
-    } else if (key == "ACTIVE") {
-      b->_a = guiTrue(v) ? 1 : 0;
+    } else {
+      b->readStateProperty(key, v);
     }
   }
   b->_theme = resolveTheme(gui, themeName);
@@ -127,12 +125,8 @@ void TBelka::updateMe(float ox, float oy) {
 }
 
 void TBelka::draw(float ox, float oy) {
-  Graphics& g = graphics();
+  Graphics& g = beginDraw();
   const float x = dim.x + ox, y = dim.y + oy;
-  g.setBlend(BlendMode::Alpha);
-  g.setScale(1, 1);
-  g.setColor(255, 255, 255);
-  g.setAlpha(_alpha);
   if (_theme) _theme->bar.draw(x, y, dim.w, dim.h);
   const ImageFontPtr fallback = _font ? _font : (_theme ? _theme->font : nullptr);
   const TRGB text = _theme ? _theme->titleColour : TRGB{};

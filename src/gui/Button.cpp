@@ -82,16 +82,14 @@ std::unique_ptr<TButton> TButton::CreateFromList(const std::string& name, const 
       fontName = v;
     } else if (key == "SCHEMAT") {
       scheme = v;
-    } else if (key == "VISIBLE") {
-      b->_v = guiTrue(v) ? 1 : 0;
-    } else if (key == "ACTIVE") {
-      b->_a = guiTrue(v) ? 1 : 0;
     } else if (key == "GFX") {
       gfx = guiPath(v);
     } else if (key == "ADDGFX") {
       addGfx = guiPath(v);
     } else if (key == "DIR") {
       b->_dir = equalsIgnoreCase(trimBlanks(v), "H") ? 0 : 1;
+    } else {
+      b->readStateProperty(key, v);
     }
   }
   b->_typ = typeCode(typeName);

@@ -34,10 +34,8 @@ std::unique_ptr<TControl> TControl::createFromList(const std::string& name, cons
     } else if (key == "THEME") {
       themeName = v;
       c->_themeNamed = true;
-    } else if (key == "VISIBLE") {
-      c->_v = guiTrue(v) ? 1 : 0;
-    } else if (key == "ACTIVE") {
-      c->_a = guiTrue(v) ? 1 : 0;
+    } else {
+      c->readStateProperty(key, v);
     }
   }
   c->_theme = resolveTheme(gui, themeName);

@@ -1,6 +1,7 @@
 #include "gui/GuiObject.h"
 
 #include "app/Ekran.h"
+#include "gui/GuiValues.h"
 #include "gui/Mouse.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
@@ -69,4 +70,18 @@ void TGuiObject::_drawFrame() {
   g.drawLine(dim.x2, dim.y2, dim.x1, dim.y2);
   g.drawLine(dim.x1, dim.y2, dim.x1, dim.y1);
   g.setColor(255, 255, 255);
+}
+
+void TGuiObject::readStateProperty(const std::string& key, const std::string& value) {
+  if (key == "VISIBLE") _v = guiTrue(value) ? 1 : 0;
+  else if (key == "ACTIVE") _a = guiTrue(value) ? 1 : 0;
+}
+
+Graphics& TGuiObject::beginDraw() const {
+  Graphics& g = graphics();
+  g.setBlend(BlendMode::Alpha);
+  g.setScale(1, 1);
+  g.setColor(255, 255, 255);
+  g.setAlpha(_alpha);
+  return g;
 }

@@ -10,6 +10,8 @@
 
 #include "gui/Dim.h"
 
+class Graphics;
+
 class TGuiObject {
  public:
   // Widget kind codes (`_class`); 4, 5 and 6 are not used.
@@ -58,6 +60,13 @@ class TGuiObject {
 
   // The kind-specific step of update(); nothing in the base.
   virtual void updateMe(float ox, float oy) {}
+
+  // Reads the "VISIBLE" and "ACTIVE" properties every kind shares; other
+  // properties are left to the kind.
+  void readStateProperty(const std::string& key, const std::string& value);
+  // Alpha blending, scale 1, white and the widget's opacity: where drawing a
+  // widget starts.
+  Graphics& beginDraw() const;
   // Whether the pointer position lies within the bounds moved by (ox, oy), edges included.
   bool pointerWithin(float ox, float oy) const;
   // Whether `rgb` holds a colour (a document may say "-1" for none).

@@ -30,10 +30,8 @@ std::unique_ptr<TSuwak> TSuwak::createFromList(const std::string& name, const TS
     } else if (key == "THEME") {
       themeName = v;
       s->_themeNamed = true;
-    } else if (key == "VISIBLE") {
-      s->_v = guiTrue(v) ? 1 : 0;
-    } else if (key == "ACTIVE") {
-      s->_a = guiTrue(v) ? 1 : 0;
+    } else {
+      s->readStateProperty(key, v);
     }
   }
   s->_theme = resolveTheme(gui, themeName);

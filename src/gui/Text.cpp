@@ -71,10 +71,8 @@ std::unique_ptr<TText> TText::createFromList(const std::string& name, const TSim
       t->shRGB = guiColour(v);
     } else if (key == "ALIGN") {
       t->setAlign(trimBlanks(v));
-    } else if (key == "VISIBLE") {
-      t->_v = guiTrue(v) ? 1 : 0;
-    } else if (key == "ACTIVE") {
-      t->_a = guiTrue(v) ? 1 : 0;
+    } else {
+      t->readStateProperty(key, v);
     }
   }
   t->_font = guiFont(fontName, gui);

@@ -78,10 +78,8 @@ std::unique_ptr<TTextEntry> TTextEntry::createFromList(const std::string& name, 
       t->rgb = guiColour(v);
     } else if (key == "FONT") {
       fontName = v;
-    } else if (key == "VISIBLE") {
-      t->_v = guiTrue(v) ? 1 : 0;
-    } else if (key == "ACTIVE") {
-      t->_a = guiTrue(v) ? 1 : 0;
+    } else {
+      t->readStateProperty(key, v);
     }
   }
   t->_font = guiFont(fontName, gui);

@@ -47,10 +47,8 @@ std::unique_ptr<TTextList> TTextList::createFromList(const std::string& name, co
     } else if (key == "THEME") {
       themeName = v;
       l->_themeNamed = true;
-    } else if (key == "VISIBLE") {
-      l->_v = guiTrue(v) ? 1 : 0;
-    } else if (key == "ACTIVE") {
-      l->_a = guiTrue(v) ? 1 : 0;
+    } else {
+      l->readStateProperty(key, v);
     }
   }
   l->_theme = resolveTheme(gui, themeName);
@@ -121,12 +119,8 @@ void TTextList::updateMe(float ox, float oy) {
 }
 
 void TTextList::draw(float ox, float oy) {
-  Graphics& g = graphics();
+  Graphics& g = beginDraw();
   const float x = dim.x + ox, y = dim.y + oy;
-  g.setBlend(BlendMode::Alpha);
-  g.setScale(1, 1);
-  g.setColor(255, 255, 255);
-  g.setAlpha(_alpha);
   if (_theme) _theme->panel.draw(x, y, dim.w, dim.h);
   const ImageFontPtr f = font();
   const float rowH = static_cast<float>(rowHeight());

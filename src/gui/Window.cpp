@@ -24,10 +24,8 @@ std::unique_ptr<TWindow> TWindow::createFromList(const std::string& name, const 
       w->_title = guiText(v);
     } else if (key == "FONT") {
       fontName = v;
-    } else if (key == "VISIBLE") {
-      w->_v = guiTrue(v) ? 1 : 0;
-    } else if (key == "ACTIVE") {
-      w->_a = guiTrue(v) ? 1 : 0;
+    } else {
+      w->readStateProperty(key, v);
     }
   }
   w->dim.update();
@@ -78,12 +76,8 @@ void TWindow::updateMe(float ox, float oy) {
 }
 
 void TWindow::draw(float ox, float oy) {
-  Graphics& g = graphics();
+  Graphics& g = beginDraw();
   const float x = dim.x + ox, y = dim.y + oy;
-  g.setBlend(BlendMode::Alpha);
-  g.setScale(1, 1);
-  g.setColor(255, 255, 255);
-  g.setAlpha(_alpha);
   if (_theme) _theme->window.draw(x, y, dim.w, dim.h);
   if (_font && !_title.empty()) {
     const float tw = static_cast<float>(_font->textWidth(_title));
