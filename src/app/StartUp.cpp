@@ -160,13 +160,7 @@ void initGame() {
   options.setupMouse();
   options.setupCardSet();
 
-  if (auto icon = Image::load(basePath + "gfx/icon.png")) {
-    const Image::Rect& r = icon->frameRect(0);
-    Pixels px(r.w, r.h);
-    for (int y = 0; y < r.h; ++y)
-      for (int x = 0; x < r.w; ++x) std::memcpy(px.at(x, y), icon->pixel(0, x, y), 4);
-    graphics().setIcon(px);
-  }
+  if (auto icon = Image::load(basePath + "gfx/icon.png", Image::kNoPadding)) graphics().setIcon(icon->pixels());
 
   gameRandom().seed(gBoot.seed ? *gBoot.seed : static_cast<uint64_t>(gameClock().millisecs()));
 

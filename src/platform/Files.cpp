@@ -171,11 +171,6 @@ std::vector<std::string> listFolder(const std::string& path) {
   return names;
 }
 
-bool removeFile(const std::string& path) {
-  std::error_code ec;
-  return fs::remove(resolve(path), ec);
-}
-
 std::string absolutePath(const std::string& path) {
   std::error_code ec;
   fs::path abs = fs::absolute(resolve(path), ec);

@@ -41,7 +41,6 @@ bool createFolder(const std::string& path);
 bool ensureOwnerAccess(const std::string& path);
 
 std::vector<std::string> listFolder(const std::string& path);
-bool removeFile(const std::string& path);
 
 std::string absolutePath(const std::string& path);
 std::string workingFolder();

@@ -298,7 +298,6 @@ void Graphics::clearArea(float x, float y, float w, float h, int r, int g, int b
   SDL_SetRenderDrawColor(asRenderer(renderer_), static_cast<Uint8>(r), static_cast<Uint8>(g),
                          static_cast<Uint8>(b), 255);
   SDL_RenderFillRectF(asRenderer(renderer_), &rect);
-  ++stats_.drawCalls;
 }
 
 void* Graphics::textureFor(const Image& constImage) {
@@ -352,7 +351,6 @@ void Graphics::copyQuad(void* texture, const Image::Rect& src, float x, float y,
     SDL_RenderCopyExF(asRenderer(renderer_), tex, &srcRect, &dst, rotation_, &center,
                       static_cast<SDL_RendererFlip>(flip));
   }
-  ++stats_.drawCalls;
 }
 
 void Graphics::drawImage(const Image& image, float x, float y, int frame) {
@@ -407,7 +405,6 @@ void Graphics::drawRect(float x, float y, float w, float h) {
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(asRenderer(renderer_), nullptr, v, 4, indices, 6);
   }
-  ++stats_.drawCalls;
 }
 
 void Graphics::drawLine(float x1, float y1, float x2, float y2) {
@@ -418,7 +415,6 @@ void Graphics::drawLine(float x1, float y1, float x2, float y2) {
   const float dx = (x2 - x1) * scaleX_, dy = (y2 - y1) * scaleY_;
   SDL_RenderDrawLineF(asRenderer(renderer_), letterbox_.toPixelX(x1), letterbox_.toPixelY(y1),
                       letterbox_.toPixelX(x1 + dx * c - dy * sn), letterbox_.toPixelY(y1 + dx * sn + dy * c));
-  ++stats_.drawCalls;
 }
 
 void Graphics::drawText(std::string_view utf8, float x, float y) {
@@ -469,17 +465,24 @@ Pixels Graphics::readPixels(float x, float y, float w, float h) const {
   return px;
 }
 
+namespace {
+// What was read back from the display is opaque, whatever alpha the frame holds.
+void makeOpaque(Pixels& px) {
+  for (size_t i = 3; i < px.rgba.size(); i += 4) px.rgba[i] = 255;
+}
+}  // namespace
+
 ImagePtr Graphics::grab(float x, float y, float w, float h) const {
   Pixels px = readPixels(x, y, w, h);
   if (px.empty()) return nullptr;
-  for (size_t i = 3; i < px.rgba.size(); i += 4) px.rgba[i] = 255;
+  makeOpaque(px);
   return Image::fromPixels(std::move(px), Image::kFiltered | Image::kNoPadding);
 }
 
 bool Graphics::saveScreenshot(const std::string& path) const {
   Pixels px = readPixels();
   if (px.empty()) return false;
-  for (size_t i = 3; i < px.rgba.size(); i += 4) px.rgba[i] = 255;
+  makeOpaque(px);
   std::string png = imagecodec::encodePng(px);
   return !png.empty() && files::writeAtomic(path, png);
 }
@@ -487,5 +490,4 @@ bool Graphics::saveScreenshot(const std::string& path) const {
 void Graphics::present() {
   if (!renderer_) return;
   SDL_RenderPresent(asRenderer(renderer_));
-  ++stats_.frames;
 }

@@ -19,11 +19,6 @@
 
 enum class BlendMode { Solid, Alpha, Light, Shade };
 
-struct RenderStats {
-  uint64_t frames = 0;
-  uint64_t drawCalls = 0;
-};
-
 class Graphics {
  public:
   Graphics() = default;
@@ -114,7 +109,6 @@ class Graphics {
   bool saveScreenshot(const std::string& path) const;
 
   void present();
-  const RenderStats& stats() const { return stats_; }
 
   static void releaseTexture(Image::TextureSlot& slot);
 
@@ -146,7 +140,6 @@ class Graphics {
   ImageFontPtr font_;
   bool viewportSet_ = false;
   float viewX_ = 0, viewY_ = 0, viewW_ = 0, viewH_ = 0;
-  RenderStats stats_;
 };
 
 // The one display of the run.

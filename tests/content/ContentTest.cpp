@@ -49,7 +49,9 @@ TEST(Content, EveryTextFileReadsAsLinesWithoutCarriageReturns) {
     ASSERT_TRUE(text) << file;
     EXPECT_EQ(text->find('\r'), std::string::npos) << file << ": a carriage return would stay in the text";
     EXPECT_FALSE(splitLines(*text).empty()) << file;
-    if (!text->empty()) EXPECT_EQ(text->back(), '\n') << file << ": the last line must end with a line feed";
+    if (!text->empty()) {
+      EXPECT_EQ(text->back(), '\n') << file << ": the last line must end with a line feed";
+    }
   }
 }
 

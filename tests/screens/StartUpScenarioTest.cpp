@@ -24,8 +24,9 @@ class StartUpScenario : public GameSession {
  protected:
   // Saves the frame as NAME.png when screenshots are asked for.
   void keep(const std::string& name) {
-    if (const char* dir = std::getenv("QUILLMERE_SCREENSHOT_DIR"))
+    if (const char* dir = std::getenv("QUILLMERE_SCREENSHOT_DIR")) {
       EXPECT_TRUE(graphics().saveScreenshot(std::string(dir) + "/" + name + ".png")) << name;
+    }
   }
 };
 
