@@ -1,11 +1,10 @@
 #include "app/Control.h"
 
-#include <cstdio>
-
 #include "app/Globals.h"
 #include "app/RunObjects.h"
 #include "gui/Mouse.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "platform/Platform.h"
 #include "resources/RCMFile.h"
 #include "screens/TitleScreen.h"
@@ -15,7 +14,7 @@ namespace {
 std::function<void()> gAfterScreen;
 
 std::string backToMenu(const std::string& id, const char* why) {
-  std::printf("Screen '%s' %s; back to the main menu.\n", id.c_str(), why);
+  logInfo("app", "Screen '" + id + "' " + why + "; back to the main menu.");
   return "MAIN-MENU";
 }
 

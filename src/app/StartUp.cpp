@@ -1,6 +1,5 @@
 #include "app/StartUp.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -16,6 +15,7 @@
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
 #include "resources/Background.h"
@@ -50,7 +50,7 @@ void installScreenshotHook() {
   setFrameHook([] {
     if (shownFrames() < gBoot.screenshotFrame) return;
     if (!graphics().saveScreenshot(gBoot.screenshotPath))
-      std::fprintf(stderr, "Cannot write the screenshot %s\n", gBoot.screenshotPath.c_str());
+      logError("app", "Cannot write the screenshot " + gBoot.screenshotPath);
     setFrameHook(nullptr);
     throw GameExit{0};
   });
@@ -98,7 +98,7 @@ void openGraphics(int width, int height, int fullScreen, int wideScreen) {
       return;
     }
     // No full-screen mode at all: play in a window rather than not at all.
-    std::printf("No full-screen mode could be opened; using a window.\n");
+    logInfo("display", "No full-screen mode could be opened; using a window.");
   }
   if (desktopHeight > height && g.openWindow(width, height)) return;
   // Smaller desktops, or a full-size window that failed on a large one.
@@ -114,7 +114,7 @@ void openGraphics(int width, int height, int fullScreen, int wideScreen) {
 void startGame(const BootOptions& options) {
   gBoot = options;
   if (!platform::start({options.headless})) {
-    std::fprintf(stderr, "Cannot start the game's platform services.\n");
+    logError("app", "Cannot start the game's platform services.");
     throw GameExit{1};
   }
   Clock& clock = gameClock();

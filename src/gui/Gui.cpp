@@ -1,7 +1,6 @@
 #include "gui/Gui.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "app/Globals.h"
 #include "app/RunObjects.h"
@@ -22,6 +21,7 @@
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "resources/RCMFile.h"
 
 namespace {
@@ -349,7 +349,7 @@ std::unique_ptr<TGui> loadGui(const std::string& path) {
   auto gui = std::make_unique<TGui>();
   const std::string real = guiLanguagePath(path);
   if (files::isFile(real)) gui->Load(real);
-  else std::printf("REAL PATH: %s\n", files::absolutePath(real).c_str());
+  else logWarning("gui", "REAL PATH: " + files::absolutePath(real));
   return gui;
 }
 

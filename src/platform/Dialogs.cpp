@@ -2,9 +2,10 @@
 
 #include <SDL.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "platform/Log.h"
 
 namespace dialogs {
 
@@ -19,7 +20,7 @@ bool interactive() { return gInteractive; }
 void setInteractive(bool on) { gInteractive = on; }
 
 void messageBox(const std::string& title, const std::string& text, bool serious) {
-  std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+  logLine(serious ? LogLevel::kError : LogLevel::kWarning, "dialog", title + ": " + text);
   if (!gInteractive || !SDL_WasInit(SDL_INIT_VIDEO)) return;
   SDL_ShowSimpleMessageBox(serious ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(),
                            nullptr);

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "platform/Files.h"
 #include "platform/ImageCodec.h"
+#include "platform/Log.h"
 #include "platform/TextCodec.h"
 
 namespace {
@@ -60,7 +60,7 @@ bool Graphics::createRenderer() {
     if (!renderer_) renderer_ = SDL_CreateRenderer(asWindow(window_), -1, SDL_RENDERER_SOFTWARE);
   }
   if (!renderer_) {
-    std::printf("Cannot create a renderer: %s\n", SDL_GetError());
+    logWarning("display", std::string("Cannot create a renderer: ") + SDL_GetError());
     return false;
   }
   gLiveRenderer = asRenderer(renderer_);
@@ -89,7 +89,7 @@ bool Graphics::openWindow(int width, int height) {
     window_ = SDL_CreateWindow(gTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
-      std::printf("Cannot open a %dx%d window: %s\n", width, height, SDL_GetError());
+      logWarning("display", "Cannot open a " + std::to_string(width) + "x" + std::to_string(height) + " window: " + SDL_GetError());
       return false;
     }
     if (!createRenderer()) {
@@ -315,7 +315,7 @@ void* Graphics::textureFor(const Image& constImage) {
   SDL_Texture* tex = SDL_CreateTexture(asRenderer(renderer_), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                        px.width, px.height);
   if (!tex) {
-    std::printf("Cannot create a %dx%d texture: %s\n", px.width, px.height, SDL_GetError());
+    logWarning("display", "Cannot create a " + std::to_string(px.width) + "x" + std::to_string(px.height) + " texture: " + SDL_GetError());
     return nullptr;
   }
   SDL_UpdateTexture(tex, nullptr, px.rgba.data(), px.width * 4);

@@ -1,12 +1,12 @@
 #include "platform/Image.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/ImageCodec.h"
+#include "platform/Log.h"
 
 namespace {
 
@@ -16,12 +16,12 @@ constexpr int kMaxRowWidth = 8192;
 std::optional<Pixels> decodeFile(const std::string& path) {
   auto bytes = files::readAll(path);
   if (!bytes) {
-    std::printf("Picture not found: %s\n", path.c_str());
+    logWarning("picture", "Picture not found: " + path);
     return std::nullopt;
   }
   auto decoded = imagecodec::decode(*bytes);
   if (!decoded.pixels) {
-    std::printf("Picture '%s' cannot be read: %s\n", path.c_str(), decoded.error.c_str());
+    logWarning("picture", "Picture '" + path + "' cannot be read: " + decoded.error);
     return std::nullopt;
   }
   return std::move(decoded.pixels);
@@ -94,8 +94,8 @@ ImagePtr Image::loadStrip(const std::string& path, int cellW, int cellH, int fir
   if (!pixels) return nullptr;
   ImagePtr image = fromStrip(*pixels, cellW, cellH, first, count, flags);
   if (!image) {
-    std::printf("Picture '%s' (%dx%d) holds no %dx%d frames\n", path.c_str(), pixels->width, pixels->height,
-                cellW, cellH);
+    logWarning("picture", "Picture '" + path + "' (" + std::to_string(pixels->width) + "x" + std::to_string(pixels->height) +
+                              ") holds no " + std::to_string(cellW) + "x" + std::to_string(cellH) + " frames");
     return nullptr;
   }
   image->path_ = path;

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/TextCodec.h"
 
 namespace {
@@ -29,7 +29,7 @@ ImageFontPtr ImageFont::load(const std::string& path, int pixelSize) {
   if (!library() || pixelSize <= 0) return nullptr;
   auto data = files::readAll(path);
   if (!data) {
-    std::printf("Font not found: %s\n", path.c_str());
+    logWarning("font", "Font not found: " + path);
     return nullptr;
   }
   ImageFontPtr font(new ImageFont());
@@ -37,7 +37,7 @@ ImageFontPtr ImageFont::load(const std::string& path, int pixelSize) {
   FT_Face face = nullptr;
   if (FT_New_Memory_Face(library(), reinterpret_cast<const FT_Byte*>(font->fontData_.data()),
                          static_cast<FT_Long>(font->fontData_.size()), 0, &face) != 0) {
-    std::printf("Font '%s' cannot be read\n", path.c_str());
+    logWarning("font", "Font '" + path + "' cannot be read");
     return nullptr;
   }
   font->face_ = face;

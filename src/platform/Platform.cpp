@@ -2,13 +2,13 @@
 
 #include <SDL.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "platform/Dialogs.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 
 namespace platform {
 
@@ -31,7 +31,7 @@ bool start(const Options& options) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   Uint32 subsystems = SDL_INIT_EVENTS | (gHeadless ? 0 : SDL_INIT_VIDEO);
   if (SDL_Init(subsystems) != 0) {
-    std::fprintf(stderr, "Cannot start SDL: %s\n", SDL_GetError());
+    logError("platform", std::string("Cannot start SDL: ") + SDL_GetError());
     return false;
   }
   if (gHeadless) dialogs::setInteractive(false);

@@ -6,6 +6,7 @@
 #include <locale.h>
 
 #include "platform/Files.h"
+#include "platform/Log.h"
 
 namespace {
 
@@ -131,8 +132,8 @@ std::string TRCMGroup::save(const std::string& indent) const {
 }
 
 void TRCMGroup::showGroup(const std::string& indent) const {
-  std::printf("%sGROUP '%s'\n", indent.c_str(), _id.c_str());
-  for (const auto& e : _listaWpisow) std::printf("%s  %s\n", indent.c_str(), e->toTxt().c_str());
+  logInfo("data", indent + "GROUP '" + _id + "'");
+  for (const auto& e : _listaWpisow) logInfo("data", indent + "  " + e->toTxt());
   for (const auto& g : _listaGrup) g->showGroup(indent + "    ");
 }
 
@@ -186,7 +187,7 @@ std::unique_ptr<TRCMFile> loadDataFile(const std::string& path) {
 }
 
 int TRCMFile::errorMsg(const std::string& text) const {
-  std::printf("Napotkano problem : %s\n", text.c_str());
+  logWarning("data", "Napotkano problem : " + text);
   return 0;
 }
 
@@ -381,7 +382,7 @@ int TRCMFile::save(const std::string& path) const {
   std::string text;
   for (const auto& g : _grupa->_listaGrup) text += g->save("");
   if (!files::writeText(path, text)) {
-    std::printf("Cannot write %s\n", path.c_str());
+    logWarning("data", "Cannot write " + path);
     return 0;
   }
   return 1;

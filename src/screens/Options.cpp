@@ -1,13 +1,13 @@
 #include "screens/Options.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "app/Globals.h"
 #include "app/StartUp.h"
 #include "gui/Mouse.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
+#include "platform/Log.h"
 #include "resources/RCMFile.h"
 #include "table/CardCatalogue.h"
 
@@ -66,7 +66,7 @@ void TOptions::setupCardSet() {
   loadCardSets();
   cardSet = getCardSetById(cardSetId);
   if (!cardSet && !cardCatalogue().cardSets.empty()) {
-    std::printf("No card set %d; the first set is used\n", cardSetId);
+    logWarning("settings", "No card set " + std::to_string(cardSetId) + "; the first set is used");
     cardSet = cardCatalogue().cardSets.front();
   }
 }

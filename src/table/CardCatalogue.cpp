@@ -1,9 +1,9 @@
 #include "table/CardCatalogue.h"
 
-#include <cstdio>
 
 #include "app/Globals.h"
 #include "app/RunObjects.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "resources/RCMFile.h"
 #include "screens/Options.h"
@@ -165,7 +165,8 @@ void reloadCardSetFaces() {
   auto file = loadDataFile(gCataloguePath);
   ImagePtr sheet = loadFaceImage(basePath + set->url, readGeometry(file->getString("cards::img1", 1)));
   if (!sheet) {
-    std::printf("The card set %d keeps the faces it had: '%s' cannot be loaded\n", set->id, set->url.c_str());
+    logWarning("cards", "The card set " + std::to_string(set->id) + " keeps the faces it had: '" + set->url +
+                             "' cannot be loaded");
     return;
   }
   for (const TCardDataPtr& card : cardCatalogue().normalCardDatas)

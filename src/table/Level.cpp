@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "app/RunObjects.h"
 #include "platform/Dialogs.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "quest/LevelManager.h"
 #include "quest/ProfileManager.h"
@@ -113,8 +113,8 @@ std::vector<TCardDataPtr> TLevel::_loadFaceList(const TRCMFile& file, const std:
     }
   }
   if (unknown)
-    std::printf("Level '%s': %d entries name no card face and are left out (first: %s)\n", source_.c_str(), unknown,
-                firstUnknown.c_str());
+    logWarning("level", "Level '" + source_ + "': " + std::to_string(unknown) +
+                            " entries name no card face and are left out (first: " + firstUnknown + ")");
   return faces;
 }
 
@@ -123,8 +123,8 @@ void TLevel::_loadCards(const TRCMFile& file) {
   const int held = filenumbers::groupsBeside(file, "level::cards::i");
   const int count = filenumbers::boundedCount(file, "level::cards::i", std::min(held, kMaxTableCards));
   if (held > kMaxTableCards)
-    std::printf("Level '%s' holds %d table cards: only the first %d are laid out\n", source_.c_str(), held,
-                kMaxTableCards);
+    logWarning("level", "Level '" + source_ + "' holds " + std::to_string(held) + " table cards: only the first " +
+                            std::to_string(kMaxTableCards) + " are laid out");
   for (int n = 1; n <= count; ++n) {
     const std::string key = "level::cards::card" + std::to_string(n) + "::";
     auto card = std::make_shared<TCard>();
@@ -275,8 +275,8 @@ void TLevel::_dropFacelessCards() {
   const auto before = cards.size();
   std::erase_if(cards, [](const TCardPtr& card) { return !card->cd; });
   if (cards.size() != before)
-    std::printf("Level '%s': %zu table cards name no card face and are left out\n", source_.c_str(),
-                before - cards.size());
+    logWarning("level", "Level '" + source_ + "': " + std::to_string(before - cards.size()) +
+                            " table cards name no card face and are left out");
 }
 
 void TLevel::SHUFFLE_DICE_CARDS() {
