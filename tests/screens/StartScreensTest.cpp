@@ -13,6 +13,7 @@
 #include "screens/Credits.h"
 #include "screens/LoadingScreen.h"
 #include "support/GameSession.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -122,14 +123,12 @@ TEST_F(StartScreens, BackgroundsAreKnownByNumberAndMissingPicturesAreReportedOnc
 
   TBackground missing;
   missing.url = "data/no-such-description.dat";
-  ::testing::internal::CaptureStderr();
+  LogCapture log;
   for (int frame = 0; frame < 5; ++frame) {
     missing.check();
     missing.draw();
   }
-  const std::string reported = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(reported.find("not found!"), reported.rfind("not found!")) << reported;
-  EXPECT_NE(reported.find("not found!"), std::string::npos);
+  EXPECT_EQ(log.countContaining("not found!"), 1) << log.text();
   EXPECT_FALSE(missing.img);
 }
 

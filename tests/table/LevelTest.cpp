@@ -14,6 +14,7 @@
 #include "resources/RCMFile.h"
 #include "screens/Options.h"
 #include "support/GameSession.h"
+#include "support/LogCapture.h"
 #include "table/CardCatalogue.h"
 #include "table/Level.h"
 
@@ -204,12 +205,11 @@ TEST_F(Level, DiceCardStaysOffTheTopUnlessTheDeckHoldsNothingElse) {
     EXPECT_EQ(level->deck.front()->id, 9) << "seed " << seed;
   }
 
-  ::testing::internal::CaptureStderr();
+  LogCapture log;
   TLevelPtr dice = loadLevelFile(writeLevel(row(4), {1000, 1000}), 1, 0, 0);
-  const std::string printed = ::testing::internal::GetCapturedStderr();
   ASSERT_FALSE(dice->deck.empty());
   EXPECT_EQ(dice->deck.front()->id, 1000);
-  EXPECT_NE(printed.find("Wystapila karta Eventow na wierzchu decku!"), std::string::npos);
+  EXPECT_EQ(log.countContaining("Wystapila karta Eventow na wierzchu decku!"), 1);
 }
 
 TEST_F(Level, DriveMultiplierNeverLoadsBelowOne) {
