@@ -4,12 +4,14 @@
 
 #include <unistd.h>
 
-#include "app/RunObjects.h"
+#include "cards/CardCatalogue.h"
+#include "cards/Level.h"
+#include "core/RunSlot.h"
 #include "platform/Random.h"
+#include "quest/LevelManager.h"
 #include "quest/ProfileManager.h"
+#include "resources/Settings.h"
 #include "screens/Options.h"
-#include "table/CardCatalogue.h"
-#include "table/Level.h"
 
 namespace {
 
@@ -18,40 +20,42 @@ void inGameFolder() {
   (void)moved;
 }
 
-void prepareCatalogue() {
-  inGameFolder();
-  objects().options = std::make_unique<TOptions>();
-  objects().options->setupCardSet();
-  loadCardCatalogue();
-}
+// The run objects the catalogue and the deal read, without booting a run.
+struct CatalogueRun {
+  CatalogueRun() {
+    inGameFolder();
+    options->setupCardSet();
+  }
+  ScopedRunObject<TSettings> settings;
+  ScopedRunObject<TCardCatalogue> catalogue;
+  ScopedRunObject<TOptions> options;
+  ScopedRunObject<TLevelManager> levelManager;
+  ScopedRunObject<TProfileManager, TLevelPlayers> profileManager;
+};
 
 void BM_LoadCardCatalogue(benchmark::State& state) {
-  inGameFolder();
-  objects().options = std::make_unique<TOptions>();
-  objects().options->setupCardSet();
+  CatalogueRun run;
   for (auto _ : state) loadCardCatalogue();
-  destroyRunObjects();
 }
 BENCHMARK(BM_LoadCardCatalogue)->Unit(benchmark::kMillisecond);
 
 // A quest level dealt with every flag on, as a stage builds it.
 void BM_DealLevel(benchmark::State& state) {
-  prepareCatalogue();
-  objects().profileManager = std::make_unique<TProfileManager>();
-  objects().profileManager->profile = std::make_shared<TProfile>();
-  objects().profileManager->profile->stageID = 3;
+  CatalogueRun run;
+  loadCardCatalogue();
+  run.profileManager->profile = std::make_shared<TProfile>();
+  run.profileManager->profile->stageID = 3;
   gameRandom().seed(5);
   for (auto _ : state) benchmark::DoNotOptimize(loadLevelFile("data/levels/level-02.lvl", 1, 1, 1));
-  destroyRunObjects();
 }
 BENCHMARK(BM_DealLevel)->Unit(benchmark::kMillisecond);
 
 // The cover check of a whole table, as after every play.
 void BM_CoverCheck(benchmark::State& state) {
-  prepareCatalogue();
+  CatalogueRun run;
+  loadCardCatalogue();
   TLevelPtr level = loadLevelFile("data/levels/level-05.lvl", 1, 0, 0);
   for (auto _ : state) level->CHECK_Cover(0);
-  destroyRunObjects();
 }
 BENCHMARK(BM_CoverCheck)->Unit(benchmark::kMicrosecond);
 

@@ -7,10 +7,10 @@
 #include <chrono>
 #include <filesystem>
 
-#include "app/Frame.h"
-#include "app/GameExit.h"
-#include "app/Globals.h"
 #include "app/StartUp.h"
+#include "core/GameExit.h"
+#include "core/Globals.h"
+#include "frame/Frame.h"
 
 namespace {
 

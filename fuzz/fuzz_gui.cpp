@@ -6,10 +6,12 @@
 
 #include <string>
 
-#include "app/GameExit.h"
+#include "core/GameExit.h"
+#include "core/RunSlot.h"
 #include "gui/Button.h"
 #include "gui/Gui.h"
 #include "gui/GuiError.h"
+#include "gui/GuiShared.h"
 #include "gui/Text.h"
 #include "gui/TextLayout.h"
 #include "platform/Files.h"
@@ -29,6 +31,10 @@ TextMeasure fixedMeasure() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string path = "/tmp/quillmere-fuzz-gui-" + std::to_string(::getpid()) + ".gui";
+  // The run objects documents read, without a run: the fonts and the GUI's
+  // shared state (whose error listener keeps the messages quiet).
+  static ScopedRunObject<TFontCache> fonts;
+  static ScopedRunObject<TGuiShared> shared;
   static const bool quiet = [] {
     setGuiErrorListener([](const std::string&) {});
     return true;
@@ -53,6 +59,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   gui.setGuiAlpha(0.5f);
   gui.draw();
   gui.reload();
-  fontCache.clear();
+  fontCache().fonts.clear();
   return 0;
 }

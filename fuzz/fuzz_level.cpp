@@ -7,10 +7,11 @@
 #include <cstdint>
 #include <string>
 
+#include "cards/CardCatalogue.h"
+#include "cards/Level.h"
+#include "core/RunSlot.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
-#include "table/CardCatalogue.h"
-#include "table/Level.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ const std::string& scratch(const char* what) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static ScopedRunObject<TCardCatalogue> catalogue;
   static const bool loaded = [] {
     files::writeAtomic(scratch("cards"), catalogueText());
     loadCardCatalogue(scratch("cards"));

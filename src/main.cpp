@@ -1,8 +1,9 @@
 // Quillmere: start-up only. Everything else lives in the subsystems.
 #include <cstdio>
 
-#include "app/GameExit.h"
 #include "app/StartUp.h"
+#include "core/GameExit.h"
+#include "frame/Frame.h"
 
 int main() {
   // Diagnostics go to the standard output: keep them even if the game is killed.

@@ -13,6 +13,9 @@ class Control {
   // Runs the screen or step `id` names (any letter case) and returns its result.
   static std::string runScreen(const std::string& id);
 
+  // Says that the screen `id` is not built yet and goes back to the main menu.
+  static std::string notBuiltYet(const std::string& id);
+
   static std::string QUEST_Back_to_Map();
   static std::string STAGE_LOST();
   static std::string RESTART_Level();

@@ -1,39 +1,111 @@
 #include "app/RunObjects.h"
 
+#include "app/Control.h"
+#include "app/LoadingOrder.h"
+#include "cards/CardCatalogue.h"
+#include "cards/LevelPlayer.h"
+#include "core/Globals.h"
+#include "core/Strings.h"
+#include "frame/Frame.h"
+#include "frame/PopUp.h"
+#include "gui/GuiShared.h"
 #include "gui/Mouse.h"
-#include "gui/RGMFont.h"
-#include "gui/Theme.h"
 #include "quest/LevelManager.h"
 #include "quest/ProfileManager.h"
+#include "resources/Background.h"
+#include "resources/FontCache.h"
+#include "resources/Settings.h"
 #include "screens/Branding.h"
 #include "screens/Credits.h"
 #include "screens/LoadingScreen.h"
 #include "screens/Options.h"
-#include "screens/PopUp.h"
 #include "screens/TitleScreen.h"
-#include "table/CardCatalogue.h"
 
-RunObjects& objects() {
-  static RunObjects instance;
-  return instance;
+namespace {
+std::unique_ptr<RunObjects> gRun;
+}  // namespace
+
+RunObjects::~RunObjects() { destroyAll(); }
+
+void RunObjects::destroyAll() {
+  screens_.clear();
+  made_.clear();
+  while (!owned_.empty()) owned_.pop_back();
+  routes_.clear();
+  afterScreen = nullptr;
 }
+
+void RunObjects::addScreen(TEkran& screen, std::function<void()> preview) {
+  screens_.push_back({&screen, std::move(preview)});
+}
+
+void RunObjects::addRoute(std::string id, std::function<std::string()> run) {
+  routes_.push_back({upperAscii(id), std::move(run)});
+}
+
+const Route* RunObjects::findRoute(std::string_view id) const {
+  for (const Route& route : routes_)
+    if (equalsIgnoreCase(route.id, id)) return &route;
+  return nullptr;
+}
+
+RunObjects* runObjects() { return gRun.get(); }
 
 void createRunObjects() {
-  RunObjects& o = objects();
-  o.mouse = std::make_unique<TMouse>();
-  o.options = std::make_unique<TOptions>();
-  o.branding = std::make_unique<TBranding>();
-  o.loadingScreen = std::make_unique<TLoadingScreen>();
-  o.credits = std::make_unique<TCredits>();
-  o.cardCatalogue = std::make_unique<TCardCatalogue>();
-  o.levelManager = std::make_unique<TLevelManager>();
-  o.profileManager = std::make_unique<TProfileManager>();
-  o.titleScreen = std::make_unique<TTitleScreen>();
-  o.popUp = std::make_unique<TPopUp>();
+  gRun.reset();  // a run left over is destroyed first; the globals stay as start-up set them
+  gRun = std::make_unique<RunObjects>();
+  RunObjects& o = *gRun;
+
+  // Shared state, caches and catalogues, the lowest first: what is made
+  // later may use what came before, and is destroyed before it.
+  o.make<TFontCache>();
+  o.make<TBackgroundList>();
+  o.make<TSettings>();
+  o.make<TGuiShared>();
+  o.make<TMouse>();
+  o.make<TFrameState>();
+  o.make<TCardCatalogue>();
+  o.make<TLevelManager>();
+  o.make<TProfileManager, TLevelPlayers>();
+
+  // The screens, and how each is shown on its own.
+  auto& options = o.make<TOptions>();
+  auto& branding = o.make<TBranding>();
+  auto& loading = o.make<TLoadingScreen>();
+  auto& credits = o.make<TCredits>();
+  auto& title = o.make<TTitleScreen>();
+  auto& popUp = o.make<TPopUp>();
+  o.addScreen(title, [&title] { title.prepare(); });
+  o.addScreen(branding, [&branding] {
+    branding.setup();
+    branding.prepare();
+  });
+  o.addScreen(loading, [&loading] { loading.progressSteps = loading.maxProgress * 2 / 3; });
+  o.addScreen(credits, [&credits, &title] { credits.prepare(&title); });
+  o.addScreen(popUp, [&popUp, &title] { popUp.prepare("Hoist the sails and set out to sea?", &title, 1, 1); });
+
+  // The controller's routes. The title screen answers the main menu's id
+  // until the menu itself is built.
+  o.addRoute("MAIN-MENU", [&title] { return title.mainLoop(); });
+  o.addRoute("NEW-QUEST", Control::NEW_Quest);
+  o.addRoute("RESUME-QUEST", Control::RESUME_Quest);
+  o.addRoute("GET-NEXT-LEVEL", Control::QUEST_getNextLevel);
+  o.addRoute("RESTART-LEVEL", Control::RESTART_Level);
+  o.addRoute("LOSE-STAGE", Control::STAGE_LOST);
+  o.addRoute("POWROT-NA-MAPE-Z-GRY", Control::QUEST_Back_to_Map);
+  // The more-games screen leaves the main menu as the screen to come back to.
+  o.addRoute("MORE", [] {
+    currentScreen = "MAIN-MENU";
+    return Control::notBuiltYet("MORE");
+  });
+  for (const char* notYet : {"MAIN-GAME", "FREE-PLAY", "STORY", "STORY2", "STORY3", "MAPA", "BASE"})
+    o.addRoute(notYet, nullptr);
+
+  frameState().beforeQuit.push_back([&options] { options.saveOptions(); });
+  loading.steps = loadingOrder();
 }
 
-std::vector<TEkran*> RunObjects::screens() const {
-  return {titleScreen.get(), branding.get(), loadingScreen.get(), credits.get(), popUp.get()};
+void destroyRunObjects() {
+  gRun.reset();
+  resetGlobals();
 }
-
-void destroyRunObjects() { objects() = RunObjects(); }

@@ -4,23 +4,22 @@
 #include <cstring>
 
 #include "app/Control.h"
-#include "app/DeltaTime.h"
-#include "app/Fatal.h"
-#include "app/Frame.h"
-#include "app/GameExit.h"
-#include "app/Globals.h"
 #include "app/RunObjects.h"
+#include "core/GameExit.h"
+#include "core/Globals.h"
+#include "core/Log.h"
+#include "core/Strings.h"
+#include "frame/Frame.h"
 #include "gui/Mouse.h"
 #include "platform/Clock.h"
+#include "platform/Fatal.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
-#include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
-#include "resources/Background.h"
+#include "resources/DataFolder.h"
 #include "resources/FontCache.h"
-#include "resources/RCMFile.h"
 #include "resources/TxtFile.h"
 #include "screens/Branding.h"
 #include "screens/LoadingScreen.h"
@@ -68,49 +67,6 @@ BootOptions BootOptions::fromEnvironment() {
   return o;
 }
 
-void setupDataFolders() {
-  dataRoot = files::applicationDataFolder() + "/" + appFolderName;
-  files::createFolder(dataRoot);
-  for (const char* sub : {"/Data", "/Profiles"}) {
-    const std::string folder = dataRoot + sub;
-    if (!files::isDirectory(folder)) files::createFolder(folder);
-    grantFolderAccess(folder);
-  }
-  dataRoot = files::normalise(dataRoot);
-}
-
-int grantFolderAccess(const std::string& path) { return files::ensureOwnerAccess(path) ? 1 : 0; }
-
-void setLetterbox(float width, float height, int mode) { graphics().setLetterbox(width, height, mode); }
-
-void openGraphics(int width, int height, int fullScreen, int wideScreen) {
-  Graphics& g = graphics();
-  constexpr int kFitted = Letterbox::kClearBorders | 1;
-  if (platform::headless()) {
-    if (!g.openOffscreen(width, height)) fatalError("Cannot open the off-screen display.");
-    return;
-  }
-  if (fullScreen) {
-    bool opened = g.openFullScreen(width, height, wideScreen != 0);
-    if (!opened && !wideScreen) opened = g.openFullScreen(800, 600, false);
-    if (opened) {
-      setLetterbox(static_cast<float>(width), static_cast<float>(height), kFitted);
-      return;
-    }
-    // No full-screen mode at all: play in a window rather than not at all.
-    logInfo("display", "No full-screen mode could be opened; using a window.");
-  }
-  if (desktopHeight > height && g.openWindow(width, height)) return;
-  // Smaller desktops, or a full-size window that failed on a large one.
-  int w = 819, h = 614;
-  if (desktopHeight <= 600) {
-    w = 640;
-    h = 480;
-  }
-  if (!g.openWindow(w, h)) fatalError("Cannot open a window for the game.");
-  setLetterbox(static_cast<float>(width), static_cast<float>(height), kFitted);
-}
-
 void startGame(const BootOptions& options) {
   gBoot = options;
   if (!platform::start({options.headless})) {
@@ -127,7 +83,6 @@ void startGame(const BootOptions& options) {
   noLogo = (options.skipLogos || markerExists("noLogo.txt")) ? 1 : 0;
   playLogOn = markerExists("playLogOn.txt") ? 1 : 0;
   language = readLanguage();
-  deltaTimer.reset(TDeltaTime::Create(60));
   createRunObjects();
 
   // 3. The desktop.
@@ -140,42 +95,49 @@ void startGame(const BootOptions& options) {
   // 5. and 6. The data folder, and the settings probe.
   appFolderName = "Quillmere";
   setupDataFolders();
-  const std::string settings = dataRoot + "/Data/settings.dat";
-  if (files::exists(settings) && !files::readAll(settings)) {
+  const std::string settingsFile = dataRoot + "/Data/settings.dat";
+  if (files::exists(settingsFile) && !files::readAll(settingsFile)) {
+    const std::string unreadable = dataRoot;
     appFolderName = "Quillmere-Ok";
     setupDataFolders();
+    // Profiles live below the data folder: a player who finds them gone
+    // needs to know where the game now keeps its files.
+    logWarning("app", "The settings in '" + unreadable + "' cannot be read; the game keeps its settings and profiles in '" +
+                          dataRoot + "' instead.");
   }
 
+  if (options.frameHook) setFrameHook(options.frameHook);
   installScreenshotHook();
   initGame();
 }
 
 void initGame() {
   setupDataFolders();
-  whiteImage = Image::load(basePath + "gfx/white.png");
+  TFrameState& frame = frameState();
+  frame.whiteImage = Image::load(basePath + "gfx/white.png");
 
-  TOptions& options = *objects().options;
-  options.loadOptions();
-  options.openScreen();
-  options.setupMouse();
-  options.setupCardSet();
+  TOptions& settingsSide = options();
+  settingsSide.loadOptions();
+  settingsSide.openScreen();
+  settingsSide.setupMouse();
+  settingsSide.setupCardSet();
 
   if (auto icon = Image::load(basePath + "gfx/icon.png", Image::kNoPadding)) graphics().setIcon(icon->pixels());
 
   gameRandom().seed(gBoot.seed ? *gBoot.seed : static_cast<uint64_t>(gameClock().millisecs()));
 
-  pauseText = txtLine(*loadTxtFile("txt/#LANG#/gameTexts.txt"), 1);
-  pauseFont = getFont("", 144);
-  hoverPointImage = Image::load(basePath + "gfx/point.png");
+  frame.pauseText = txtLine(*loadTxtFile("txt/#LANG#/gameTexts.txt"), 1);
+  frame.pauseFont = getFont("", 144);
+  frame.hoverPointImage = Image::load(basePath + "gfx/point.png");
 
   if (!noLogo) {
     input().flushMouse();
     mouse().update();
-    objects().branding->setup();
-    objects().branding->mainLoop();
+    branding().setup();
+    branding().mainLoop();
   }
 
-  TLoadingScreen& loading = *objects().loadingScreen;
+  TLoadingScreen& loading = loadingScreen();
   loading.PART1();
   loading.PART2();
   loading.PART3();
@@ -184,26 +146,12 @@ void initGame() {
 }
 
 void runGame() {
-  objects().titleScreen->_prepareDelta();
+  titleScreen()._prepareDelta();
   Control::start();
   Control::mainLoop();
 }
 
-void quitGame() {
-  if (objects().options) objects().options->saveOptions();
-  graphics().showSystemCursor(true);
-  throw GameExit{0};
-}
-
 void shutdownGame() {
-  setFrameHook(nullptr);
-  Control::setAfterScreenHook(nullptr);
-  fontCache.clear();
-  backgroundList.clear();
-  pauseFont.reset();
-  hoverPointImage.reset();
-  whiteImage.reset();
   destroyRunObjects();
-  deltaTimer.reset();
   platform::stop();
 }

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "app/Ekran.h"
-#include "app/Globals.h"
+#include "core/Globals.h"
+#include "core/Strings.h"
+#include "core/Timing.h"
 #include "gui/Gui.h"
 #include "gui/GuiValues.h"
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
 #include "platform/TextCodec.h"
-#include "resources/RCMFile.h"
 
 namespace {
 

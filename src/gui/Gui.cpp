@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
-#include "app/Globals.h"
-#include "app/RunObjects.h"
+#include "core/Globals.h"
+#include "core/Log.h"
+#include "core/Strings.h"
 #include "gui/Belka.h"
 #include "gui/Button.h"
 #include "gui/Control.h"
 #include "gui/GuiError.h"
+#include "gui/GuiShared.h"
 #include "gui/GuiSounds.h"
 #include "gui/GuiValues.h"
 #include "gui/Mouse.h"
@@ -21,8 +23,6 @@
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
-#include "platform/Log.h"
-#include "resources/RCMFile.h"
 
 namespace {
 
@@ -334,7 +334,7 @@ void TGui::_attachToWindow(std::unique_ptr<TGuiObject> item, const std::string& 
 std::shared_ptr<TTheme> TGui::findTheme(std::string_view name) const {
   for (const auto& theme : _themes)
     if (equalsIgnoreCase(theme->_name, name)) return theme;
-  return objects().defaultTheme;
+  return defaultTheme();
 }
 
 std::string guiLanguagePath(const std::string& path) {

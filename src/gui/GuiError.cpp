@@ -1,17 +1,13 @@
 #include "gui/GuiError.h"
 
+#include "gui/GuiShared.h"
 #include "platform/Dialogs.h"
 
-namespace {
-GuiErrorListener& listener() {
-  static GuiErrorListener instance;
-  return instance;
-}
-}  // namespace
-
 void guiError(const std::string& text) {
-  if (listener()) listener()(text);
+  if (TGuiShared* shared = guiShared(); shared && shared->errorListener) shared->errorListener(text);
   dialogs::messageBox("Quillmere", " >> BLAD! << : " + text, false);
 }
 
-void setGuiErrorListener(GuiErrorListener l) { listener() = std::move(l); }
+void setGuiErrorListener(GuiErrorListener listener) {
+  if (TGuiShared* shared = guiShared()) shared->errorListener = std::move(listener);
+}

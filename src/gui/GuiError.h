@@ -6,7 +6,7 @@
 
 void guiError(const std::string& text);
 
-// Sees every message as it is shown (a designer's console, tests). An empty
-// function removes the listener.
+// Sees every message of the run as it is shown (a designer's console, tests).
+// An empty function removes the listener; outside a run there is none.
 using GuiErrorListener = std::function<void(const std::string& text)>;
 void setGuiErrorListener(GuiErrorListener listener);

@@ -1,6 +1,6 @@
 #include "gui/GuiObject.h"
 
-#include "app/Ekran.h"
+#include "core/Timing.h"
 #include "gui/GuiValues.h"
 #include "gui/Mouse.h"
 #include "platform/Graphics.h"

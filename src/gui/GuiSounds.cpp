@@ -1,29 +1,24 @@
 #include "gui/GuiSounds.h"
 
+#include "gui/GuiShared.h"
+
 namespace guisound {
 
-namespace {
-struct Players {
-  std::function<void()> over, click;
-};
-Players& players() {
-  static Players instance;
-  return instance;
-}
-}  // namespace
-
 void over() {
-  if (players().over) players().over();
+  if (TGuiShared* shared = guiShared(); shared && shared->overSound) shared->overSound();
 }
 
 void click() {
-  if (players().click) players().click();
+  if (TGuiShared* shared = guiShared(); shared && shared->clickSound) shared->clickSound();
 }
 
 void connect(std::function<void()> overSound, std::function<void()> clickSound) {
-  players() = {std::move(overSound), std::move(clickSound)};
+  if (TGuiShared* shared = guiShared()) {
+    shared->overSound = std::move(overSound);
+    shared->clickSound = std::move(clickSound);
+  }
 }
 
-void disconnect() { players() = {}; }
+void disconnect() { connect(nullptr, nullptr); }
 
 }  // namespace guisound

@@ -3,7 +3,7 @@
 // "over" when the pointer enters a widget, "click" when one is clicked.
 //
 // The sound manager connects its players here when it starts and the
-// requests reach it from then on; until then they do nothing.
+// requests reach it from then on; until then, and outside a run, they do nothing.
 #include <functional>
 
 namespace guisound {

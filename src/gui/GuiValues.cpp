@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Globals.h"
+#include "core/Globals.h"
+#include "core/Strings.h"
 #include "resources/RCMFile.h"
 #include "resources/TxtFile.h"
 

@@ -1,14 +1,14 @@
 #include "gui/Mouse.h"
 
-#include "app/RunObjects.h"
+#include "core/RunSlot.h"
+#include "core/Strings.h"
 #include "gui/Dim.h"
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
-#include "resources/RCMFile.h"
-#include "screens/Options.h"
+#include "resources/Settings.h"
 
-TMouse& mouse() { return *objects().mouse; }
+TMouse& mouse() { return runObject<TMouse>("mouse"); }
 
 void TMouse::update() {
   Input& in = input();
@@ -39,8 +39,8 @@ void TMouse::update() {
 void TMouse::draw() {
   Graphics& g = graphics();
   g.setBlend(BlendMode::Alpha);
-  const TOptions* options = objects().options.get();
-  g.showSystemCursor(!(options && options->customCursor));
+  const TSettings* chosen = RunSlot<TSettings>::get();
+  g.showSystemCursor(!(chosen && chosen->customCursor));
   if (_v == 1 && cur) cur->draw(x, y);
 }
 

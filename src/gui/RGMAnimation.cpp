@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Strings.h"
 #include "gui/Gui.h"
 #include "gui/GuiError.h"
 #include "gui/GuiValues.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/RunObjects.h"
+#include "core/Strings.h"
 #include "gui/Gui.h"
+#include "gui/GuiShared.h"
 #include "gui/GuiValues.h"
 #include "resources/FontCache.h"
-#include "resources/RCMFile.h"
 
 namespace {
 // Sizes beyond these are typing errors, not fonts (and would rasterise huge atlases).
@@ -31,12 +31,15 @@ TRGMFont* TRGMFont::createFromList(const std::string& name, const TSimpleEntries
   font->_font = getFont(url, std::clamp(size, kSmallestSize, kLargestSize));
   TRGMFont* made = font.get();
   if (gui) gui->_fonts.push_back(std::move(font));
-  else objects().guiFonts.push_back(std::move(font));
+  else if (TGuiShared* shared = guiShared()) shared->fonts.push_back(std::move(font));
+  else return nullptr;  // outside a run nothing would keep it
   return made;
 }
 
 TRGMFont* TRGMFont::getByID(std::string_view name, const TGui* gui) {
-  const auto& list = gui ? gui->_fonts : objects().guiFonts;
+  TGuiShared* shared = guiShared();
+  if (!gui && !shared) return nullptr;
+  const auto& list = gui ? gui->_fonts : shared->fonts;
   for (const auto& f : list)
     if (equalsIgnoreCase(f->_id, name)) return f.get();
   return nullptr;

@@ -1,6 +1,6 @@
 #include "gui/SmallObject.h"
 
-#include "resources/RCMFile.h"
+#include "core/Strings.h"
 
 std::string TSimpleEntry::wyprintuj() const { return _typ + " = \"" + _value + "\""; }
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "core/Strings.h"
 #include "gui/Gui.h"
 #include "gui/GuiValues.h"
 #include "gui/Mouse.h"
 #include "platform/Graphics.h"
-#include "resources/RCMFile.h"
 
 namespace {
 constexpr float kDefaultHeight = 24;

@@ -1,10 +1,10 @@
 #include "gui/Text.h"
 
+#include "core/Strings.h"
 #include "gui/Gui.h"
 #include "gui/GuiValues.h"
 #include "gui/TextLayout.h"
 #include "platform/Graphics.h"
-#include "resources/RCMFile.h"
 
 void TText::setAlign(std::string_view word) {
   const int code = alignCodeOrNone(word);

@@ -1,5 +1,6 @@
 #include "gui/TextEntry.h"
 
+#include "core/Strings.h"
 #include "gui/Gui.h"
 #include "gui/GuiValues.h"
 #include "gui/TextLayout.h"
@@ -7,7 +8,6 @@
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/TextCodec.h"
-#include "resources/RCMFile.h"
 
 void TTextEntry::setupMetrics() {
   dim.h = _font ? static_cast<float>(_font->height()) : 0;

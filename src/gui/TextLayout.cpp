@@ -1,8 +1,8 @@
 #include "gui/TextLayout.h"
 
+#include "core/Strings.h"
 #include "platform/Graphics.h"
 #include "platform/TextCodec.h"
-#include "resources/RCMFile.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "core/Strings.h"
 #include "gui/Gui.h"
 #include "gui/GuiValues.h"
 #include "gui/Mouse.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
-#include "resources/RCMFile.h"
 
 namespace {
 constexpr float kPad = 8;

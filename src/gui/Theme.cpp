@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/RunObjects.h"
 #include "gui/Gui.h"
+#include "gui/GuiShared.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "resources/FontCache.h"
@@ -95,5 +95,5 @@ std::shared_ptr<TTheme> TTheme::load(const std::string& path, const std::string&
 }
 
 std::shared_ptr<TTheme> resolveTheme(const TGui* gui, std::string_view name) {
-  return gui ? gui->findTheme(name) : objects().defaultTheme;
+  return gui ? gui->findTheme(name) : defaultTheme();
 }

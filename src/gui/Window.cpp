@@ -1,9 +1,9 @@
 #include "gui/Window.h"
 
+#include "core/Strings.h"
 #include "gui/Gui.h"
 #include "gui/GuiValues.h"
 #include "platform/Graphics.h"
-#include "resources/RCMFile.h"
 
 std::unique_ptr<TWindow> TWindow::createFromList(const std::string& name, const TSimpleEntries& properties,
                                                  TGui* gui) {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/Log.h"
+#include "core/Log.h"
 
 namespace dialogs {
 

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Log.h"
 #include "platform/Files.h"
 #include "platform/ImageCodec.h"
-#include "platform/Log.h"
 #include "platform/TextCodec.h"
 
 namespace {

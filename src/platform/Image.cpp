@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/Log.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/ImageCodec.h"
-#include "platform/Log.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Log.h"
 #include "platform/Files.h"
-#include "platform/Log.h"
 #include "platform/TextCodec.h"
 
 namespace {

@@ -172,6 +172,7 @@ void Input::pressKey(int key) {
   if (key <= 0 || key >= keys::kCount) return;
   down_[key] = true;
   ++hits_[key];
+  if (key == keys::kF4 && down_[keys::kLeftAlt]) quitKeys_ = true;
   if (char32_t c = controlChar(key)) chars_.push_back(c);
 }
 
@@ -216,6 +217,12 @@ bool Input::takeCloseRequest() {
   bool r = closeRequest_;
   closeRequest_ = false;
   return r;
+}
+
+bool Input::takeQuitKeys() {
+  const bool pressed = quitKeys_;
+  quitKeys_ = false;
+  return pressed;
 }
 
 void Input::reset() { *this = Input(); }

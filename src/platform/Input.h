@@ -40,6 +40,12 @@ class Input {
 
   // The window's close button was used; consumed when read.
   bool takeCloseRequest();
+  // F4 was pressed while Left Alt was held at that very moment (the quit
+  // keys), however quickly the keys came; consumed when read.
+  bool takeQuitKeys();
+  // Forgets quit keys nobody read within the frame they came in, so they
+  // cannot end the game later by surprise.
+  void forgetQuitKeys() { quitKeys_ = false; }
   // The window is not active (it lost the focus or was minimised).
   bool suspended() const { return !focused_ || minimised_; }
 
@@ -68,6 +74,7 @@ class Input {
   std::array<int, 4> buttonHits_{};
   float mouseX_ = 0, mouseY_ = 0;
   bool closeRequest_ = false;
+  bool quitKeys_ = false;
   bool focused_ = true;
   bool minimised_ = false;
 };

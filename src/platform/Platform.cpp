@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/Log.h"
 #include "platform/Dialogs.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
-#include "platform/Log.h"
 
 namespace platform {
 

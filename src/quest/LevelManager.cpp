@@ -1,7 +1,10 @@
 #include "quest/LevelManager.h"
 
+#include "cards/FileNumbers.h"
+#include "core/RunSlot.h"
 #include "resources/RCMFile.h"
-#include "table/FileNumbers.h"
+
+TLevelManager& levelManager() { return runObject<TLevelManager>("level manager"); }
 
 void TLevelManager::_setupMagics(const std::string& path) {
   magics.clear();

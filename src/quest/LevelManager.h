@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "table/LevelMagic.h"
+#include "cards/LevelMagic.h"
 
 class TLevelManager {
  public:
@@ -16,3 +16,6 @@ class TLevelManager {
 
   std::vector<std::unique_ptr<TLevelMagic>> magics;
 };
+
+// The level manager of the run.
+TLevelManager& levelManager();

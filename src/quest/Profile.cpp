@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
-#include "table/CardCatalogue.h"
+#include "cards/CardCatalogue.h"
+#include "core/RunSlot.h"
+#include "core/Strings.h"
+#include "quest/LevelManager.h"
 
 TShopItemPtr TProfile::getMyItem(const std::string& pwrId) const {
   for (const TShopItemPtr& item : items)
@@ -27,4 +30,12 @@ std::vector<TCardDataPtr> TProfile::getAvailableMagicCards() const {
   for (const TCardDataPtr& card : cardCatalogue().magicCardDatas)
     if (!haveMagic(card->id)) list.push_back(card);
   return list;
+}
+
+bool TProfile::playsQuest() const { return upperAscii(tryb) == "QUEST"; }
+
+int TProfile::magicCardsWanted() const {
+  TLevelManager* manager = RunSlot<TLevelManager>::get();
+  TLevelMagic* row = manager ? manager->getMagicData(countLevelN()) : nullptr;
+  return row ? row->ile : 0;
 }

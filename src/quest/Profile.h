@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "cards/CardData.h"
+#include "cards/LevelPlayer.h"
+#include "cards/Sword.h"
 #include "quest/ShopItem.h"
-#include "table/CardData.h"
-#include "table/Sword.h"
 
-class TProfile {
+class TProfile : public TLevelPlayer {
  public:
   // The owned item with that power id, or nothing.
   TShopItemPtr getMyItem(const std::string& pwrId) const;
@@ -26,6 +27,18 @@ class TProfile {
   TCardDataPtr getMagicCard(int id) const;
   // The catalogue's magic cards not found yet, in catalogue order.
   std::vector<TCardDataPtr> getAvailableMagicCards() const;
+
+  // What a level being dealt reads of this player.
+  int questStage() const override { return stageID; }
+  int questLevel() const override { return levelID; }
+  bool playsQuest() const override;
+  bool ownsPower(const std::string& pwrId) const override { return getMyItem(pwrId) != nullptr; }
+  int swordsOwned() const override { return static_cast<int>(swords.size()); }
+  int magicCardsFound() const override { return static_cast<int>(magicCards.size()); }
+  int magicCardsWanted() const override;
+  TCardDataPtr foundMagicCard(int id) const override { return getMagicCard(id); }
+  std::vector<TCardDataPtr> magicCardsToFind() const override { return getAvailableMagicCards(); }
+  std::vector<TCardDataPtr> magicCardsWaiting() const override { return awaitingMagicCards; }
 
   std::string name;
   std::string url;

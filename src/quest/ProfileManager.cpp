@@ -1,8 +1,10 @@
 #include "quest/ProfileManager.h"
 
-#include "app/RunObjects.h"
+#include "core/RunSlot.h"
+
+TProfileManager& profileManager() { return runObject<TProfileManager>("profile manager"); }
 
 TProfile* currentProfile() {
-  TProfileManager* manager = objects().profileManager.get();
+  TProfileManager* manager = RunSlot<TProfileManager>::get();
   return manager ? manager->profile.get() : nullptr;
 }

@@ -4,17 +4,19 @@
 #include <memory>
 #include <vector>
 
-#include "app/Ekran.h"
+#include "cards/LevelPlayer.h"
 #include "quest/Profile.h"
 
-class TProfileManager : public TEkran {
+class TProfileManager : public TLevelPlayers {
  public:
-  TProfileManager() { id = "ProfileManager"; }
+  TLevelPlayer* currentLevelPlayer() override { return profile.get(); }
 
   TProfilePtr profile;                // the current profile, or none
   std::vector<TProfilePtr> profiles;  // in the list file's order
 };
 
+// The profile manager of the run.
+TProfileManager& profileManager();
 // The current player's profile, or nothing when no profile is selected (or
 // the game is not booted, as in tools and fuzzers).
 TProfile* currentProfile();

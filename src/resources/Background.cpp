@@ -1,26 +1,30 @@
 #include "resources/Background.h"
 
-#include "app/Globals.h"
+#include "core/Globals.h"
+#include "core/RunSlot.h"
 #include "platform/Dialogs.h"
 #include "platform/Graphics.h"
 #include "resources/RCMFile.h"
 
-std::vector<std::unique_ptr<TBackground>> backgroundList;
+TBackgroundList& backgroundList() { return runObject<TBackgroundList>("background list"); }
 
 void loadBackgrounds() {
-  backgroundList.clear();
+  auto& list = backgroundList().list;
+  list.clear();
   auto file = loadDataFile("data/backgrounds.dat");
   const int n = file->getInt("backgrounds::i");
   for (int k = 1; k <= n; ++k) {
     auto bg = std::make_unique<TBackground>();
     bg->id = file->getInt("backGrounds::bg" + std::to_string(k) + "::id");
     bg->url = basePath + file->getString("backGrounds::bg" + std::to_string(k) + "::url");
-    backgroundList.push_back(std::move(bg));
+    list.push_back(std::move(bg));
   }
 }
 
 TBackground* getBackground(int id) {
-  for (const auto& bg : backgroundList)
+  const TBackgroundList* catalogue = RunSlot<TBackgroundList>::get();
+  if (!catalogue) return nullptr;
+  for (const auto& bg : catalogue->list)
     if (bg->id == id) return bg.get();
   return nullptr;
 }

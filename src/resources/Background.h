@@ -29,8 +29,15 @@ class TBackground {
   bool reported_ = false;  // a missing picture is reported once, not every frame
 };
 
-extern std::vector<std::unique_ptr<TBackground>> backgroundList;
+class TBackgroundList {
+ public:
+  std::vector<std::unique_ptr<TBackground>> list;
+};
 
+// The background catalogue of the run.
+TBackgroundList& backgroundList();
+
+// Reads the catalogue "data/backgrounds.dat" (the pictures wait for first use).
 void loadBackgrounds();
-// The first background with that number, or nothing.
+// The first background with that number, or nothing (also outside a run).
 TBackground* getBackground(int id);

@@ -1,15 +1,17 @@
 #include "resources/FontCache.h"
 
-#include "app/Globals.h"
-#include "resources/RCMFile.h"
+#include "core/Globals.h"
+#include "core/RunSlot.h"
+#include "core/Strings.h"
 
-std::vector<TMyFont> fontCache;
+TFontCache& fontCache() { return runObject<TFontCache>("font cache"); }
 
 ImageFontPtr getFont(const std::string& /*path*/, int size) {
   const std::string url = basePath + "gfx/fonts/font.ttf";
-  for (const TMyFont& f : fontCache)
+  std::vector<TMyFont>& cache = fontCache().fonts;
+  for (const TMyFont& f : cache)
     if (f.size == size && equalsIgnoreCase(f.url, url)) return f.font;
   TMyFont entry{url, size, ImageFont::load(url, size)};
-  fontCache.push_back(entry);
+  cache.push_back(entry);
   return entry.font;
 }

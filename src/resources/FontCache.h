@@ -1,6 +1,6 @@
 #pragma once
 // Fonts: every font of the game is the one TrueType file gfx/fonts/font.ttf,
-// rasterised once per size and shared through the font cache.
+// rasterised once per size and shared through the run's font cache.
 #include <string>
 #include <vector>
 
@@ -12,7 +12,13 @@ struct TMyFont {
   ImageFontPtr font;
 };
 
-extern std::vector<TMyFont> fontCache;
+class TFontCache {
+ public:
+  std::vector<TMyFont> fonts;
+};
+
+// The font cache of the run.
+TFontCache& fontCache();
 
 // The game font at `size` pixels, whatever font file `path` names. Nothing
 // (and a message, once) when the font file is missing.

@@ -81,9 +81,5 @@ std::unique_ptr<TRCMFile> loadDataFile(const std::string& path);
 // user's locale: "%#.9g" of a float, and the C library's atof rules.
 std::string formatDataNumber(float value);
 double parseDataNumber(std::string_view text);
-// Characters 0 to 32 removed from both ends.
-std::string_view trimBlanks(std::string_view text);
-// Upper-cases ASCII letters; other characters are kept.
-std::string upperAscii(std::string_view text);
-bool equalsIgnoreCase(std::string_view a, std::string_view b);
+// The names of a data path: "a::b::c" gives a, b and c.
 std::vector<std::string> splitPath(const std::string& path);

@@ -1,7 +1,7 @@
 #include "resources/TxtFile.h"
 
-#include "app/Fatal.h"
-#include "app/Globals.h"
+#include "core/Globals.h"
+#include "platform/Fatal.h"
 #include "platform/Files.h"
 
 const char* const kBeyondTextArray = "(BEYOND TEXT ARRAY LENGTH!)";

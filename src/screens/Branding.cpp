@@ -1,12 +1,15 @@
 #include "screens/Branding.h"
 
-#include "app/Frame.h"
-#include "app/Globals.h"
+#include "core/Globals.h"
+#include "core/RunSlot.h"
+#include "frame/Frame.h"
 #include "gui/Mouse.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+
+TBranding& branding() { return runObject<TBranding>("partner screens"); }
 
 int TBranding::setup() {
   imgList.clear();

@@ -3,7 +3,7 @@
 #include <deque>
 #include <string>
 
-#include "app/Ekran.h"
+#include "frame/Ekran.h"
 
 class TBranding : public TEkran {
  public:
@@ -23,3 +23,6 @@ class TBranding : public TEkran {
  private:
   void getNextImg();
 };
+
+// The partner screens of the run.
+TBranding& branding();

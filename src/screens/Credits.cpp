@@ -1,8 +1,8 @@
 #include "screens/Credits.h"
 
-#include "app/Frame.h"
-#include "app/Globals.h"
-#include "app/RunObjects.h"
+#include "core/Globals.h"
+#include "core/RunSlot.h"
+#include "frame/Frame.h"
 #include "gui/Mouse.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
@@ -10,6 +10,8 @@
 #include "resources/FontCache.h"
 #include "resources/TxtFile.h"
 #include "screens/TitleScreen.h"
+
+TCredits& credits() { return runObject<TCredits>("credits"); }
 
 int TCredits::setup() {
   img = Image::load(basePath + "gfx/backgrounds/background-3.jpg");
@@ -33,18 +35,17 @@ void TCredits::prepare(TEkran* screen) {
   fade = 0;
   dFade = 0;
   y = 768;
-  ekr = screen ? screen : objects().titleScreen.get();
+  ekr = screen ? screen : RunSlot<TTitleScreen>::get();
   wynik = "";
 }
 
 void TCredits::mainLoop(TEkran* screen) {
   prepare(screen);
-  while (!(alpha == 0 && dAlpha == 0)) {
-    runFrame();
+  runUntilLeft([this] {
     Input& in = input();
     if (mouse().leftPressed || in.keyHit(keys::kEnter) || in.keyHit(keys::kSpace) || in.keyHit(keys::kEscape))
       dAlpha = 0;
-  }
+  });
 }
 
 float TCredits::_listHeight() const {

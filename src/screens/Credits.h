@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Ekran.h"
+#include "frame/Ekran.h"
 #include "platform/ImageFont.h"
 
 struct TCreditData {
@@ -35,3 +35,6 @@ class TCredits : public TEkran {
   void _drawLine(const TCreditData& line, float top);
   float _listHeight() const;
 };
+
+// The credits screen of the run.
+TCredits& credits();

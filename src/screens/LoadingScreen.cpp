@@ -2,29 +2,24 @@
 
 #include <algorithm>
 
-#include "app/Frame.h"
-#include "app/Globals.h"
-#include "app/RunObjects.h"
+#include "core/Globals.h"
+#include "core/RunSlot.h"
+#include "frame/Frame.h"
 #include "gui/Mouse.h"
-#include "gui/Theme.h"
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/Platform.h"
-#include "resources/Background.h"
 #include "resources/FontCache.h"
 #include "resources/TxtFile.h"
-#include "screens/Credits.h"
-#include "screens/Options.h"
-#include "screens/PopUp.h"
-#include "screens/TitleScreen.h"
-#include "table/CardCatalogue.h"
 
 namespace {
 // Loading shows a frame at most this often, so showing the progress never
 // makes loading itself slower (a shown frame may wait for the display).
 constexpr long long kFrameIntervalMs = 16;
 }  // namespace
+
+TLoadingScreen& loadingScreen() { return runObject<TLoadingScreen>("loading screen"); }
 
 TLoadingScreen::TLoadingScreen() {
   id = "Loading";
@@ -36,9 +31,12 @@ TLoadingScreen::TLoadingScreen() {
   Img = Image::load(basePath + "gfx/gui/screen-loading/loading.png");
 }
 
-void TLoadingScreen::step(const std::function<void()>& setUp) {
-  setUp();
-  progress();
+void TLoadingScreen::runPart(int part) {
+  for (const TLoadingStep& step : steps) {
+    if (step.part != part) continue;
+    if (step.run) step.run();
+    progress();
+  }
 }
 
 void TLoadingScreen::progress() {
@@ -82,31 +80,17 @@ int TLoadingScreen::draw() {
 
 void TLoadingScreen::PART1() {
   showFrame();
-  step([] { objects().defaultTheme = TTheme::load(basePath + "gfx/gui/window/temat1.txt", "temat1"); });
+  runPart(1);
 }
 
-void TLoadingScreen::PART2() {
-  RunObjects& o = objects();
-  step([&] { o.titleScreen->setup(); });
-  step([&] { o.popUp->setup(); });
-}
+void TLoadingScreen::PART2() { runPart(2); }
 
-void TLoadingScreen::PART3() {}
+void TLoadingScreen::PART3() { runPart(3); }
 
-void TLoadingScreen::PART4() {
-  RunObjects& o = objects();
-  // The options have chosen the card set before: the catalogue loads its faces.
-  step([] { loadCardCatalogue(); });
-  step([] { loadBackgrounds(); });
-  step([&] { o.mouse->loadCursor("normal", basePath + "gfx/kursor.png", 8, 10); });
-  step([&] { o.mouse->loadCursor("over", basePath + "gfx/kursor2.png", 8, 10); });
-  step([&] { o.mouse->setCursor("normal"); });
-}
+void TLoadingScreen::PART4() { runPart(4); }
 
 void TLoadingScreen::PART5() {
-  RunObjects& o = objects();
-  step([&] { o.credits->setup(); });
-  step([&] { setCardBack(o.options->numerRewersu); });
+  runPart(5);
   input().flush();
   mouse().clear();
   fadeUp();

@@ -3,13 +3,26 @@
 // and catalogue of the game in a fixed order (PART1 to PART5).
 #include <functional>
 #include <string>
+#include <vector>
 
-#include "app/Ekran.h"
+#include "frame/Ekran.h"
 #include "platform/ImageFont.h"
+
+// One set-up step of loading: the part that runs it, what it sets up, and how.
+// A step of a subsystem the game does not have yet has nothing to run but
+// still moves the bar, so the bar is full exactly when loading is done.
+struct TLoadingStep {
+  int part = 1;
+  std::string what;
+  std::function<void()> run;
+};
 
 class TLoadingScreen : public TEkran {
  public:
   TLoadingScreen();
+
+  // The set-up order, in the order the steps run within each part.
+  std::vector<TLoadingStep> steps;
 
   void PART1();
   void PART2();
@@ -31,8 +44,11 @@ class TLoadingScreen : public TEkran {
   ImagePtr Img;
 
  private:
-  // Runs one group of the set-up, then shows the progress.
-  void step(const std::function<void()>& setUp);
+  // Runs the steps of one part, showing the progress after each.
+  void runPart(int part);
   void showFrame();
   long long lastShown_ = -1000;
 };
+
+// The loading screen of the run.
+TLoadingScreen& loadingScreen();

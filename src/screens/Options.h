@@ -1,17 +1,16 @@
 #pragma once
-// The player's machine-wide settings (display mode, pointer, volumes, card
-// artwork and back) and their file, Data/settings.dat below the data folder.
+// The options: the steps of start-up that read and apply the player's
+// settings (the display mode, the pointer, the card set). The values live in
+// the run's settings (resources/Settings.h); the screen that edits them is
+// still to come.
 #include <string>
 
-#include "app/Ekran.h"
-#include "table/CardSet.h"
-
-class TOptions : public TEkran {
+class TOptions {
  public:
-  TOptions() { id = "Options"; }
+  virtual ~TOptions() = default;
 
-  // Reads the settings file (writing the defaults first when there is none).
-  // Values from the file are outside input: they are brought into range.
+  // Reads the settings file (writing the defaults first when there is none)
+  // and applies the card back it names.
   virtual void loadOptions();
   // Writes the settings file; false when it could not be written.
   virtual bool saveOptions();
@@ -25,14 +24,7 @@ class TOptions : public TEkran {
   virtual void setupCardSet();
 
   std::string settingsPath() const;
-
-  int fullScreen = 1;
-  int wideScreen = 0;
-  int customCursor = 0;
-  int cardSetId = 1;
-  float soundVol = 0.5f;
-  float musicVol = 0.5f;
-  TCardSetPtr cardSet;
-  int numerRewersu = 0;
-  int holdedMusic = 0, holdedSound = 0;
 };
+
+// The options of the run.
+TOptions& options();

@@ -1,16 +1,18 @@
 #include "screens/TitleScreen.h"
 
-#include "app/Frame.h"
-#include "app/Globals.h"
-#include "app/RunObjects.h"
+#include "core/Globals.h"
+#include "core/RunSlot.h"
+#include "core/Strings.h"
+#include "frame/Frame.h"
 #include "gui/Mouse.h"
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "resources/FontCache.h"
-#include "resources/RCMFile.h"
 #include "resources/TxtFile.h"
 #include "screens/Credits.h"
+
+TTitleScreen& titleScreen() { return runObject<TTitleScreen>("title screen"); }
 
 int TTitleScreen::setup() {
   name_ = std::string(trimBlanks(txtLine(*loadTxtFile("txt/#LANG#/names.txt"), 1)));
@@ -35,22 +37,17 @@ void TTitleScreen::_showCreditsWhenIdle() {
     lastActivity_ = now;
   }
   if (now - lastActivity_ < 15000) return;
-  objects().credits->mainLoop(this);
+  credits().mainLoop(this);
   lastActivity_ = gameClock().millisecs();
 }
 
 std::string TTitleScreen::mainLoop() {
   prepare();
-  while (!_exit) {
-    runFrame();
-    if (dFade == 0) _showCreditsWhenIdle();
-    if (dFade == 0 && _wantsToLeave()) {
-      wynik = "END";
-      dFade = 1;
-    }
-    if (fade == 1 && dFade == 1) _exit = 1;
-  }
-  return wynik;
+  return runUntilLeft([this] {
+    if (dFade != 0) return;
+    _showCreditsWhenIdle();
+    if (_wantsToLeave()) leave("END");
+  });
 }
 
 bool TTitleScreen::_wantsToLeave() {

@@ -3,7 +3,7 @@
 // main menu's id until the menu itself is built; Escape or a click ends the game.
 #include <string>
 
-#include "app/Ekran.h"
+#include "frame/Ekran.h"
 #include "platform/ImageFont.h"
 
 class TTitleScreen : public TEkran {
@@ -27,3 +27,6 @@ class TTitleScreen : public TEkran {
   long long lastActivity_ = 0;
   int lastMouseX_ = 0, lastMouseY_ = 0;
 };
+
+// The title screen of the run.
+TTitleScreen& titleScreen();

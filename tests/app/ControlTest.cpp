@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Control.h"
-#include "app/Globals.h"
+#include "core/Globals.h"
 #include "platform/Input.h"
 #include "support/GameSession.h"
 

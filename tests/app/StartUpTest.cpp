@@ -3,10 +3,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/Globals.h"
+#include "core/Globals.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "support/GameSession.h"
+#include "support/LogCapture.h"
 
 namespace fs = std::filesystem;
 
@@ -24,13 +25,21 @@ TEST_F(StartUp, CreatesTheDataFolderWithItsSubFolders) {
   EXPECT_EQ(graphics().pixelWidth(), 1024);
 }
 
-TEST_F(StartUp, UnreadableSettingsSwitchToTheOkFolder) {
+TEST_F(StartUp, UnreadableSettingsSwitchToTheOkFolderAndSaySo) {
   // A folder where the settings file should be cannot be read as a file.
   fs::create_directories(dataHome() + "/Quillmere/Data/settings.dat");
+  LogCapture log;
   ASSERT_TRUE(boot());
   EXPECT_EQ(appFolderName, "Quillmere-Ok");
   EXPECT_EQ(dataRoot, dataHome() + "/Quillmere-Ok");
   EXPECT_TRUE(fs::is_regular_file(dataRoot + "/Data/settings.dat"));
+  // One line names both folders, so a player who misses the profiles knows where to look.
+  int naming = 0;
+  for (const LogLine& line : log.lines())
+    if (line.text.find(dataHome() + "/Quillmere'") != std::string::npos &&
+        line.text.find(dataHome() + "/Quillmere-Ok'") != std::string::npos)
+      ++naming;
+  EXPECT_EQ(naming, 1) << log.text();
 }
 
 TEST_F(StartUp, MarkerFilesAreLookedUpInTheGameFolderOnly) {

@@ -4,7 +4,8 @@
 
 #include <filesystem>
 
-#include "app/Globals.h"
+#include "core/Globals.h"
+#include "core/Strings.h"
 #include "platform/Files.h"
 #include "platform/Image.h"
 #include "resources/RCMFile.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/Globals.h"
-#include "app/RunObjects.h"
+#include "core/Globals.h"
 #include "gui/Gui.h"
 #include "gui/GuiError.h"
+#include "gui/GuiShared.h"
 #include "gui/Theme.h"
 #include "support/GameSession.h"
 
@@ -35,7 +35,7 @@ TEST_F(ShippedGuiDocuments, ReadWithoutErrorsAndDeclareWidgets) {
   }
   setGuiErrorListener(nullptr);
   EXPECT_GE(documents, 2) << "the pop-up's and the demo's at least";
-  ASSERT_NE(objects().defaultTheme, nullptr) << "gfx/gui/window/temat1.txt";
+  ASSERT_NE(defaultTheme(), nullptr) << "gfx/gui/window/temat1.txt";
 }
 
 }  // namespace

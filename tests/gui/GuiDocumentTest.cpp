@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/RunObjects.h"
 #include "gui/Belka.h"
 #include "gui/Button.h"
 #include "gui/Gui.h"
+#include "gui/GuiShared.h"
 #include "gui/Text.h"
 #include "gui/TextEntry.h"
 #include "gui/Theme.h"
@@ -101,7 +101,7 @@ BAR top
   EXPECT_EQ(game.entries[1].command, "quit") << "an entry without a command reports its name";
   EXPECT_FALSE(bar->_titles[1]->hasMenu());
   EXPECT_EQ(bar->_titles[1]->reportName(), "HELP");
-  EXPECT_EQ(bar->_theme, objects().defaultTheme) << "no theme named: the default theme";
+  EXPECT_EQ(bar->_theme, defaultTheme()) << "no theme named: the default theme";
 }
 
 TEST_F(GuiDocument, EveryMistakeIsReportedWithItsMessageAndLoadingGoesOn) {
@@ -142,7 +142,7 @@ TEST_F(GuiDocument, EveryMistakeIsReportedWithItsMessageAndLoadingGoesOn) {
 }
 
 TEST_F(GuiDocument, AWindowWithoutAnyThemeIsReported) {
-  objects().defaultTheme.reset();
+  guiShared()->defaultTheme.reset();
   auto gui = parse("WINDOW w { POSITION = \"0 0 100 100\" }");
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0], "No theme for window object!");

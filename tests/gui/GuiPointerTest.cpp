@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/Ekran.h"
+#include "frame/Ekran.h"
 #include "gui/Gui.h"
 #include "gui/GuiSounds.h"
 #include "gui/Mouse.h"

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Frame.h"
-#include "app/RunObjects.h"
+#include "frame/Frame.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/Platform.h"
+#include "resources/Settings.h"
 #include "screens/Options.h"
 #include "support/GameSession.h"
 
@@ -90,10 +90,9 @@ TEST_F(MouseState, ClearHidesAClickFromEveryLaterTestInTheFrame) {
 }
 
 TEST_F(MouseState, TheGamePointerIsDrawnOnlyWhenChosen) {
-  TOptions& options = *objects().options;
   auto regionAfterDrawing = [&](int customCursor) {
-    options.customCursor = customCursor;
-    options.setupMouse();
+    settings().customCursor = customCursor;
+    options().setupMouse();
     clearFrame();
     mouse().setCursor("normal");
     mouse().x = 600;

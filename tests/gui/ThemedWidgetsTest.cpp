@@ -2,9 +2,9 @@
 // a document, drawn with the default theme, reporting clicks by name.
 #include <gtest/gtest.h>
 
-#include "app/RunObjects.h"
 #include "gui/Belka.h"
 #include "gui/Control.h"
+#include "gui/GuiShared.h"
 #include "gui/RGMAnimation.h"
 #include "gui/Suwak.h"
 #include "gui/TextList.h"
@@ -44,7 +44,7 @@ BAR top
 };
 
 TEST_F(ThemedWidgets, TheDefaultThemeHasEveryPicture) {
-  const auto& theme = objects().defaultTheme;
+  const auto theme = defaultTheme();
   ASSERT_NE(theme, nullptr);
   for (const ImagePtr& picture : {theme->window.image, theme->panel.image, theme->bar.image, theme->control.image,
                                   theme->track.image, theme->check, theme->knob})

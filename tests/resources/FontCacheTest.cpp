@@ -1,3 +1,4 @@
+#include "core/RunSlot.h"
 #include "resources/FontCache.h"
 
 #include <gtest/gtest.h>
@@ -5,6 +6,7 @@
 namespace {
 
 TEST(FontCache, EveryFontNameGivesTheOneGameFontOncePerSize) {
+  ScopedRunObject<TFontCache> cache;
   ImageFontPtr a = getFont("gfx/fonts/bookman.ttf", 20);
   ImageFontPtr b = getFont("gfx/fonts/treamd.ttf", 20);
   ASSERT_TRUE(a) << "the game font is missing from the game folder";
@@ -13,7 +15,6 @@ TEST(FontCache, EveryFontNameGivesTheOneGameFontOncePerSize) {
   EXPECT_NE(a, bigger);
   EXPECT_GT(bigger->height(), a->height());
   EXPECT_GT(a->textWidth("Ahoy"), a->textWidth("Ah"));
-  fontCache.clear();
 }
 
 }  // namespace

@@ -1,20 +1,18 @@
-// Every screen of the game is prepared and drawn off-screen for a few frames
-// with its real content, and must leave a picture. A screen without an entry
-// in the table below fails the test, so new screens are drawn here too.
+// Every screen of the game is shown on its own off-screen for a few frames
+// with its real content, as the run's list of screens says to show it. Each
+// must leave a picture and say nothing is wrong: a warning in the log (a
+// missing picture, a broken GUI document, a missing text line) fails it.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <map>
+#include <set>
 
-#include "app/Frame.h"
 #include "app/RunObjects.h"
+#include "frame/Ekran.h"
+#include "frame/Frame.h"
+#include "frame/PopUp.h"
 #include "platform/Graphics.h"
-#include "screens/Branding.h"
-#include "screens/Credits.h"
-#include "screens/LoadingScreen.h"
-#include "screens/PopUp.h"
-#include "screens/TitleScreen.h"
 #include "support/GameSession.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -46,25 +44,40 @@ bool hasPicture(const Pixels& px) {
   return lit > 100;
 }
 
-TEST_F(EveryScreen, DrawsWithItsContent) {
-  RunObjects& o = objects();
-  const std::map<std::string, std::function<void()>> prepare = {
-      {"Title", [&] { o.titleScreen->prepare(); }},
-      {"Branding", [&] {
-         o.branding->setup();
-         o.branding->prepare();
-       }},
-      {"Loading", [&] { o.loadingScreen->progressSteps = 30; }},
-      {"Credits", [&] { o.credits->prepare(o.titleScreen.get()); }},
-      {"PopUp", [&] { o.popUp->prepare("Hoist the sails and set out to sea?", o.titleScreen.get(), 1, 1); }},
-  };
-  for (TEkran* screen : o.screens()) {
-    ASSERT_TRUE(screen);
-    auto entry = prepare.find(screen->id);
-    ASSERT_NE(entry, prepare.end()) << "screen '" << screen->id << "' is not drawn by this test";
-    entry->second();
-    EXPECT_TRUE(hasPicture(drawFrames(*screen))) << screen->id << " drew nothing";
+TEST_F(EveryScreen, DrawsWithItsContentAndWithoutAWarning) {
+  const auto& screens = runObjects()->screens();
+  ASSERT_FALSE(screens.empty());
+  std::set<const TEkran*> seen;
+  for (const ScreenEntry& entry : screens) {
+    ASSERT_TRUE(entry.screen);
+    EXPECT_TRUE(seen.insert(entry.screen).second) << entry.screen->id << " is listed twice";
+    ASSERT_TRUE(entry.preview) << entry.screen->id << " cannot be shown on its own";
+    LogCapture log;
+    entry.preview();
+    EXPECT_TRUE(hasPicture(drawFrames(*entry.screen))) << entry.screen->id << " drew nothing";
+    EXPECT_EQ(log.count(LogLevel::kWarning) + log.count(LogLevel::kError), 0)
+        << entry.screen->id << " said:\n" << log.text(LogLevel::kWarning);
   }
+}
+
+// The list of screens is the one place a screen is known: every object of
+// the run that is a screen must be on it.
+TEST_F(EveryScreen, EveryScreenOfTheRunIsListed) {
+  std::set<const TEkran*> listed;
+  for (const ScreenEntry& entry : runObjects()->screens()) listed.insert(entry.screen);
+  ASSERT_FALSE(runObjects()->madeScreens().empty());
+  for (const TEkran* screen : runObjects()->madeScreens())
+    EXPECT_TRUE(listed.count(screen)) << screen->id << " is not listed";
+}
+
+// A screen whose picture is missing says so, and the test above would fail.
+TEST_F(EveryScreen, AMissingPictureIsAWarning) {
+  GameFolderCopy game;
+  game.remove("gfx/gui/popup/scroll.png");
+  LogCapture log;
+  popUp().setup();
+  EXPECT_GE(log.count(LogLevel::kWarning), 1);
+  EXPECT_EQ(log.countContaining("gfx/gui/popup/scroll.png"), 1) << log.text();
 }
 
 }  // namespace

@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
-#include "app/Globals.h"
+#include "cards/CardCatalogue.h"
+#include "core/Globals.h"
+#include "core/RunSlot.h"
 #include "platform/Files.h"
+#include "resources/Settings.h"
 #include "screens/Options.h"
 #include "support/GameSession.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -14,6 +21,7 @@ const char* const kDefaultSettings =
     "settings {\n\tfullScreen = 1\n\twideScreen = 0\n\tcustomCursor = 0\n\tmusicVolume = 0.500000000\n"
     "\tsoundVolume = 0.500000000\n\tcardSet = 1\n\tnumerRewersu = 0\n}\n\n";
 
+// The settings side of the options on a data folder of its own.
 class SettingsFile : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -24,73 +32,131 @@ class SettingsFile : public ::testing::Test {
   void TearDown() override { dataRoot = previousRoot_; }
   void writeSettings(const std::string& text) { std::ofstream(root_ / "Data/settings.dat") << text; }
   std::string settingsText() { return files::readAll(root_ / "Data/settings.dat").value_or("<missing>"); }
+  TSettings& loaded() {
+    options_->loadOptions();
+    return *settings_;
+  }
 
   TempFolder root_;
   std::string previousRoot_;
+  ScopedRunObject<TSettings> settings_;
+  ScopedRunObject<TCardCatalogue> catalogue_;
+  ScopedRunObject<TOptions> options_;
 };
 
+void expectDefaults(const TSettings& s, const std::string& why) {
+  const TSettings defaults;
+  EXPECT_EQ(s.fullScreen, defaults.fullScreen) << why;
+  EXPECT_EQ(s.wideScreen, defaults.wideScreen) << why;
+  EXPECT_EQ(s.customCursor, defaults.customCursor) << why;
+  EXPECT_FLOAT_EQ(s.musicVol, defaults.musicVol) << why;
+  EXPECT_FLOAT_EQ(s.soundVol, defaults.soundVol) << why;
+  EXPECT_EQ(s.cardSetId, defaults.cardSetId) << why;
+  EXPECT_EQ(s.numerRewersu, defaults.numerRewersu) << why;
+}
+
 TEST_F(SettingsFile, FirstStartWritesTheDefaults) {
-  TOptions options;
-  options.loadOptions();
+  LogCapture log;
+  expectDefaults(loaded(), "first start");
   EXPECT_EQ(settingsText(), kDefaultSettings);
-  EXPECT_EQ(options.fullScreen, 1);
-  EXPECT_FLOAT_EQ(options.musicVol, 0.5f);
-  EXPECT_EQ(options.cardSetId, 1);
+  EXPECT_EQ(log.count(LogLevel::kWarning), 0) << log.text();
 }
 
 TEST_F(SettingsFile, SavedSettingsLoadBackUnchanged) {
-  TOptions saved;
-  saved.fullScreen = 0;
-  saved.wideScreen = 1;
-  saved.customCursor = 1;
-  saved.musicVol = 0.25f;
-  saved.soundVol = 0.75f;
-  saved.cardSetId = 2;
-  saved.numerRewersu = 2;
-  ASSERT_TRUE(saved.saveOptions());
-  TOptions loaded;
-  loaded.loadOptions();
-  EXPECT_EQ(loaded.fullScreen, 0);
-  EXPECT_EQ(loaded.wideScreen, 1);
-  EXPECT_EQ(loaded.customCursor, 1);
-  EXPECT_FLOAT_EQ(loaded.musicVol, 0.25f);
-  EXPECT_FLOAT_EQ(loaded.soundVol, 0.75f);
-  EXPECT_EQ(loaded.cardSetId, 2);
-  EXPECT_EQ(loaded.numerRewersu, 2);
+  TSettings& s = *settings_;
+  s.fullScreen = 0;
+  s.wideScreen = 1;
+  s.customCursor = 1;
+  s.musicVol = 0.25f;
+  s.soundVol = 0.75f;
+  s.cardSetId = 2;
+  s.numerRewersu = 2;
+  ASSERT_TRUE(options_->saveOptions());
+  s = TSettings();
+  TSettings& back = loaded();
+  EXPECT_EQ(back.fullScreen, 0);
+  EXPECT_EQ(back.wideScreen, 1);
+  EXPECT_EQ(back.customCursor, 1);
+  EXPECT_FLOAT_EQ(back.musicVol, 0.25f);
+  EXPECT_FLOAT_EQ(back.soundVol, 0.75f);
+  EXPECT_EQ(back.cardSetId, 2);
+  EXPECT_EQ(back.numerRewersu, 2);
 }
 
-TEST_F(SettingsFile, QuietVolumesAndMissingKeysReadAsTheFileSays) {
-  writeSettings("settings {\n\tmusicVolume = 0.04\n\tsoundVolume = 0.05\n}\n");
-  TOptions options;
-  options.loadOptions();
-  EXPECT_FLOAT_EQ(options.musicVol, 0) << "below 0.05 is silence";
-  EXPECT_FLOAT_EQ(options.soundVol, 0.05f);
-  EXPECT_EQ(options.fullScreen, 0) << "a missing key reads as 0: a window";
-  EXPECT_EQ(options.cardSetId, 1) << "card set 0 is read as 1";
+TEST_F(SettingsFile, QuietVolumesAreSilenceAndCardSetZeroIsTheFirst) {
+  writeSettings(
+      "settings {\n\tfullScreen = 0\n\twideScreen = 0\n\tcustomCursor = 0\n\tmusicVolume = 0.04\n"
+      "\tsoundVolume = 0.05\n\tcardSet = 0\n\tnumerRewersu = 0\n}\n");
+  TSettings& s = loaded();
+  EXPECT_FLOAT_EQ(s.musicVol, 0) << "below 0.05 is silence";
+  EXPECT_FLOAT_EQ(s.soundVol, 0.05f);
+  EXPECT_EQ(s.fullScreen, 0) << "a stored window stays a window";
+  EXPECT_EQ(s.cardSetId, 1) << "card set 0 is read as 1";
 }
 
-TEST_F(SettingsFile, DamagedFilesLoadAsSaneSettings) {
-  const std::string damaged[] = {
-      std::string(kDefaultSettings).substr(0, 60),  // cut in the middle
-      "settings {\n\tfullScreen = 7\n\twideScreen = -1\n\tcustomCursor = 1e30\n\tmusicVolume = 55\n"
-      "\tsoundVolume = -3\n\tcardSet = -1e30\n\tnumerRewersu = 99\n}\n",
-      "settings {\n\tmusicVolume = nan\n\tsoundVolume = inf\n\tnumerRewersu = -2\n}\n",
-      "\xFF\xFE garbage {{{",
+// Damaged files: every value that is missing or cannot be read takes its
+// default, every value out of range the nearest bound, and the log says once
+// which file was damaged and what was used.
+TEST_F(SettingsFile, DamagedFilesFallBackToTheDefaultsAndSaySo) {
+  struct Case {
+    const char* why;
+    std::string text;
+    bool allDefaults;
+  } cases[] = {
+      {"empty", "", true},
+      {"cut in the middle", std::string(kDefaultSettings).substr(0, 40), true},
+      {"garbage", "\xFF\xFE garbage {{{", true},
+      {"words for numbers", "settings {\n\tfullScreen = yes\n\tmusicVolume = loud\n\tcardSet = nan\n}\n", true},
+      {"group of another name", "options {\n\tfullScreen = 0\n\tmusicVolume = 0.1\n}\n", true},
   };
-  for (const std::string& text : damaged) {
-    writeSettings(text);
-    TOptions options;
-    options.loadOptions();
-    for (int flag : {options.fullScreen, options.wideScreen, options.customCursor})
-      EXPECT_TRUE(flag == 0 || flag == 1) << text;
-    EXPECT_GE(options.musicVol, 0) << text;
-    EXPECT_LE(options.musicVol, 1) << text;
-    EXPECT_GE(options.soundVol, 0) << text;
-    EXPECT_LE(options.soundVol, 1) << text;
-    EXPECT_GE(options.numerRewersu, 0) << text;
-    EXPECT_LE(options.numerRewersu, 2) << text;
-    EXPECT_NE(options.cardSetId, 0) << text;
+  for (const Case& c : cases) {
+    writeSettings(c.text);
+    LogCapture log;
+    const TSettings& s = loaded();
+    if (c.allDefaults) expectDefaults(s, c.why);
+    EXPECT_EQ(log.countContaining("settings.dat' is damaged"), 1) << c.why << "\n" << log.text();
   }
+}
+
+TEST_F(SettingsFile, ValuesOutOfRangeTakeTheNearestBound) {
+  writeSettings(
+      "settings {\n\tfullScreen = 7\n\twideScreen = -1\n\tcustomCursor = 1e30\n\tmusicVolume = 1e39\n"
+      "\tsoundVolume = -3\n\tcardSet = -1e30\n\tnumerRewersu = 99\n}\n");
+  LogCapture log;
+  const TSettings& s = loaded();
+  EXPECT_EQ(s.fullScreen, 1);
+  EXPECT_EQ(s.wideScreen, 0);
+  EXPECT_EQ(s.customCursor, 1);
+  EXPECT_FLOAT_EQ(s.musicVol, 1) << "1e39 is loud, not silent";
+  EXPECT_FLOAT_EQ(s.soundVol, 0);
+  EXPECT_EQ(s.cardSetId, 1);
+  EXPECT_EQ(log.countContaining("is damaged; used fullScreen = 1, wideScreen = 0, customCursor = 1, musicVolume"), 1)
+      << log.text();
+}
+
+TEST_F(SettingsFile, AMissingValueTakesItsDefaultWhileTheOthersStay) {
+  writeSettings("settings {\n\twideScreen = 1\n\tmusicVolume = 0.25\n}\n");
+  LogCapture log;
+  const TSettings& s = loaded();
+  EXPECT_EQ(s.fullScreen, 1) << "a missing value is the default, full screen";
+  EXPECT_EQ(s.wideScreen, 1);
+  EXPECT_FLOAT_EQ(s.musicVol, 0.25f);
+  EXPECT_FLOAT_EQ(s.soundVol, 0.5f);
+  EXPECT_EQ(log.countContaining("fullScreen = 1"), 1) << log.text();
+}
+
+TEST_F(SettingsFile, AFolderThatCannotBeWrittenGivesTheDefaultsAndSaysSo) {
+  if (geteuid() == 0) {
+    // root writes anywhere: take away the folder itself instead.
+    std::filesystem::remove_all(root_ / "Data");
+    std::ofstream(root_ / "Data") << "a file where the folder should be";
+  } else {
+    chmod((root_ / "Data").c_str(), 0500);
+  }
+  LogCapture log;
+  expectDefaults(loaded(), "unwritable");
+  EXPECT_EQ(log.countContaining("cannot be read; the default settings are used"), 1) << log.text();
+  chmod((root_ / "Data").c_str(), 0700);
 }
 
 }  // namespace

@@ -2,9 +2,8 @@
 
 #include <filesystem>
 
-#include "app/Frame.h"
-#include "app/Globals.h"
-#include "app/RunObjects.h"
+#include "core/Globals.h"
+#include "frame/Frame.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
@@ -33,15 +32,15 @@ TEST_F(StartScreens, PartnerPicturesAreTakenInOrderSkippingMissingOnes) {
   game.remove("gfx/branding");
   const std::string picture = *files::readAll(kJpeg);
   for (int n : {1, 2, 4, 10}) game.write("gfx/branding/partnerscreen-" + std::to_string(n) + ".jpg", picture);
-  TBranding& branding = *objects().branding;
-  branding.setup();
-  EXPECT_EQ(branding.imgList.size(), 4u);
+  TBranding& partner = branding();
+  partner.setup();
+  EXPECT_EQ(partner.imgList.size(), 4u);
 
   game.remove("gfx/branding");
-  branding.setup();
-  EXPECT_TRUE(branding.imgList.empty());
+  partner.setup();
+  EXPECT_TRUE(partner.imgList.empty());
   const uint64_t before = shownFrames();
-  branding.mainLoop();
+  partner.mainLoop();
   EXPECT_EQ(shownFrames(), before) << "no picture: no frame of the partner screens";
 }
 
@@ -50,15 +49,15 @@ TEST_F(StartScreens, AClickSkipsAPartnerPictureOnlyAfterHalfASecond) {
   GameFolderCopy game;
   game.remove("gfx/branding");
   game.write("gfx/branding/partnerscreen-1.jpg", *files::readAll(kJpeg));
-  TBranding& branding = *objects().branding;
+  TBranding& partner = branding();
   auto framesWithClickAt = [&](int clickFrame) {
-    branding.setup();
+    partner.setup();
     int frames = 0;
     onEachFrame([&](int frame) {
       frames = frame + 1;
       if (frame == clickFrame) Input::injectClick(500, 400);
     });
-    branding.mainLoop();
+    partner.mainLoop();
     setFrameHook(nullptr);
     return frames;
   };
@@ -69,7 +68,7 @@ TEST_F(StartScreens, AClickSkipsAPartnerPictureOnlyAfterHalfASecond) {
 }
 
 TEST_F(StartScreens, LoadingBarIsFullAfterTheLastStepAndStaysFull) {
-  TLoadingScreen& loading = *objects().loadingScreen;
+  TLoadingScreen& loading = loadingScreen();
   loading.progressSteps = 0;
   for (int i = 0; i < 46; ++i) loading.progress();
   EXPECT_EQ(loading.progressSteps, 46);
@@ -80,43 +79,43 @@ TEST_F(StartScreens, LoadingBarIsFullAfterTheLastStepAndStaysFull) {
 }
 
 TEST_F(StartScreens, CreditsHeadingsUseTheirFontAndDropTheirMark) {
-  TCredits& credits = *objects().credits;
-  ASSERT_FALSE(credits.lista.empty());
+  TCredits& roll = credits();
+  ASSERT_FALSE(roll.lista.empty());
   bool sawHeading = false;
-  for (const TCreditData& line : credits.lista) {
+  for (const TCreditData& line : roll.lista) {
     EXPECT_FALSE(line.txt.empty()) << "empty lines are skipped";
     EXPECT_NE(line.txt[0], '#');
     EXPECT_NE(line.txt[0], '$');
-    if (line.font == credits.font2) sawHeading = true;
+    if (line.font == roll.font2) sawHeading = true;
   }
   EXPECT_TRUE(sawHeading);
-  EXPECT_EQ(credits.font2->pixelSize(), 42);
-  EXPECT_EQ(credits.font3->pixelSize(), 60);
+  EXPECT_EQ(roll.font2->pixelSize(), 42);
+  EXPECT_EQ(roll.font3->pixelSize(), 60);
 }
 
 TEST_F(StartScreens, CreditsLoopUntilAClick) {
-  TCredits& credits = *objects().credits;
+  TCredits& roll = credits();
   float listHeight = 0;
-  for (const TCreditData& line : credits.lista) listHeight += line.font->height() + 2;
+  for (const TCreditData& line : roll.lista) listHeight += line.font->height() + 2;
   bool wrapped = false;
   int clickedAt = -1;
   onEachFrame([&](int frame) {
     // Skip to the last lines rather than scroll through them all.
-    if (frame == 30) credits.y = -listHeight + 40;
-    if (frame > 30 && credits.y >= 790) wrapped = true;
+    if (frame == 30) roll.y = -listHeight + 40;
+    if (frame > 30 && roll.y >= 790) wrapped = true;
     if (wrapped && clickedAt < 0) {
       clickedAt = frame;
       Input::injectClick(10, 10);
     }
   });
-  credits.mainLoop(nullptr);
+  roll.mainLoop(nullptr);
   EXPECT_TRUE(wrapped) << "the credits start again after the last line";
   EXPECT_GT(clickedAt, 60) << "nothing but the click ends them";
-  EXPECT_FLOAT_EQ(credits.alpha, 0);
+  EXPECT_FLOAT_EQ(roll.alpha, 0);
 }
 
 TEST_F(StartScreens, BackgroundsAreKnownByNumberAndMissingPicturesAreReportedOnce) {
-  ASSERT_EQ(backgroundList.size(), 34u);
+  ASSERT_EQ(backgroundList().list.size(), 34u);
   EXPECT_EQ(getBackground(34)->id, 34);
   EXPECT_EQ(getBackground(35), nullptr);
   EXPECT_EQ(getBackground(0), nullptr);

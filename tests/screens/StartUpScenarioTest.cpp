@@ -6,11 +6,11 @@
 
 #include <cstdlib>
 
-#include "app/Globals.h"
-#include "app/RunObjects.h"
+#include "core/Globals.h"
 #include "gui/Mouse.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "resources/Settings.h"
 #include "screens/Branding.h"
 #include "screens/Credits.h"
 #include "screens/LoadingScreen.h"
@@ -33,22 +33,21 @@ class StartUpScenario : public GameSession {
 TEST_F(StartUpScenario, PartnerPictureLoadingTitleAndIdleCredits) {
   enum Stage { kPartner, kLoading, kTitle, kCredits, kDone } stage = kPartner;
   int titleFrames = 0;
-  BootOptions options = defaultOptions();
-  options.skipLogos = false;
+  BootOptions withLogos = defaultOptions();
+  withLogos.skipLogos = false;
 
   // The hook is installed before start-up so that it sees its frames too.
   onEachFrame([&](int) {
-    RunObjects& o = objects();
     switch (stage) {
       case kPartner:
-        if (o.branding->aktImg && o.branding->fade == 0) {
+        if (branding().aktImg && branding().fade == 0) {
           keep("startup-partner");
           stage = kLoading;
         }
         break;
       case kLoading:
-        if (o.loadingScreen->progressSteps >= 8) {
-          EXPECT_FALSE(o.branding->aktImg) << "loading comes after the partner pictures";
+        if (loadingScreen().progressSteps >= 8) {
+          EXPECT_FALSE(branding().aktImg) << "loading comes after the partner pictures";
           keep("startup-loading");
           stage = kTitle;
         }
@@ -56,8 +55,8 @@ TEST_F(StartUpScenario, PartnerPictureLoadingTitleAndIdleCredits) {
       case kTitle:
         if (currentScreen != "MAIN-MENU") break;
         if (++titleFrames == 1) {
-          o.options->customCursor = 1;
-          o.options->setupMouse();
+          settings().customCursor = 1;
+          options().setupMouse();
           Input::injectMouseMove(600, 450);
         }
         if (titleFrames == 60) {
@@ -67,18 +66,18 @@ TEST_F(StartUpScenario, PartnerPictureLoadingTitleAndIdleCredits) {
         }
         break;
       case kCredits:
-        if (o.credits->alpha == 1 && o.credits->y < 200) {
+        if (credits().alpha == 1 && credits().y < 200) {
           keep("startup-credits");
           stage = kDone;
           Input::injectKeyPress(keys::kEscape);
         }
         break;
       case kDone:
-        if (o.credits->alpha == 0) Input::injectKeyPress(keys::kEscape);
+        if (credits().alpha == 0) Input::injectKeyPress(keys::kEscape);
         break;
     }
   });
-  ASSERT_TRUE(boot(options));
+  ASSERT_TRUE(boot(withLogos));
   EXPECT_EQ(runToEnd(), 0);
   EXPECT_EQ(stage, kDone);
 }

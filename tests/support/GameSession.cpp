@@ -6,8 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/Frame.h"
-#include "app/GameExit.h"
+#include "app/RunObjects.h"
+#include "core/GameExit.h"
+#include "frame/Frame.h"
 #include "platform/Files.h"
 
 namespace fs = std::filesystem;
@@ -76,6 +77,7 @@ void GameSession::TearDown() {
 }
 
 bool GameSession::boot(BootOptions options) {
+  if (!options.frameHook) options.frameHook = std::move(pendingHook_);
   try {
     startGame(options);
   } catch (const GameExit&) {
@@ -103,5 +105,7 @@ int GameSession::runToEnd() {
 
 void GameSession::onEachFrame(std::function<void(int frame)> step) {
   auto counter = std::make_shared<int>(0);
-  setFrameHook([step = std::move(step), counter] { step((*counter)++); });
+  FrameHook hook = [step = std::move(step), counter] { step((*counter)++); };
+  if (runObjects()) setFrameHook(std::move(hook));
+  else pendingHook_ = std::move(hook);
 }

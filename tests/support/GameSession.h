@@ -54,7 +54,8 @@ class GameSession : public ::testing::Test {
   int runCatchingExit(const std::function<void()>& body);
 
   // Calls `step` once per shown frame with the frame number counted from the
-  // moment it was installed.
+  // moment it was installed (from the first frame of start-up when installed
+  // before boot).
   void onEachFrame(std::function<void(int frame)> step);
 
   const std::string& dataHome() const { return dataHome_.path(); }
@@ -63,4 +64,5 @@ class GameSession : public ::testing::Test {
 
  private:
   TempFolder dataHome_;
+  FrameHook pendingHook_;
 };

@@ -1,6 +1,6 @@
 #include "support/GuiFrames.h"
 
-#include "app/Frame.h"
+#include "frame/Frame.h"
 #include "gui/Gui.h"
 #include "gui/Mouse.h"
 #include "platform/Input.h"

@@ -1,6 +1,7 @@
 #include "support/GuiTest.h"
 
-#include "app/Globals.h"
+#include "core/Globals.h"
+#include "core/Timing.h"
 #include "gui/GuiError.h"
 #include "gui/Mouse.h"
 #include "platform/Clock.h"

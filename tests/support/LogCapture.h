@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
+#include "core/Log.h"
 
 class LogCapture {
  public:

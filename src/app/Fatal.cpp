@@ -1,9 +1,0 @@
-#include "app/Fatal.h"
-
-#include "app/GameExit.h"
-#include "platform/Dialogs.h"
-
-void fatalError(const std::string& message) {
-  dialogs::messageBox("Quillmere", message, true);
-  throw GameExit{1};
-}

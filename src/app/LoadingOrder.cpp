@@ -1,0 +1,72 @@
+#include "app/LoadingOrder.h"
+
+#include "cards/CardCatalogue.h"
+#include "core/Globals.h"
+#include "frame/PopUp.h"
+#include "gui/GuiShared.h"
+#include "gui/Mouse.h"
+#include "gui/Theme.h"
+#include "resources/Background.h"
+#include "resources/Settings.h"
+#include "screens/Credits.h"
+#include "screens/TitleScreen.h"
+
+std::vector<TLoadingStep> loadingOrder() {
+  // Steps without a function belong to parts of the game still to come:
+  // they keep their place, so the bar moves as it will when they are there.
+  return {
+      {1, "default window theme",
+       [] { guiShared()->defaultTheme = TTheme::load(basePath + "gfx/gui/window/temat1.txt", "temat1"); }},
+      {1, "table screen", nullptr},
+      {1, "sound manager", nullptr},
+      {1, "continue-quest question", nullptr},
+      {1, "coin pictures", nullptr},
+
+      {2, "main menu", [] { titleScreen().setup(); }},
+      {2, "message pop-up", [] { popUp().setup(); }},
+      {2, "name entry", nullptr},
+      {2, "first music track", nullptr},
+
+      {3, "sea map", nullptr},
+      {3, "more pop-up", nullptr},
+      {3, "level manager and map stages", nullptr},
+      {3, "profile manager", nullptr},
+      {3, "base view", nullptr},
+      {3, "particle pictures", nullptr},
+      {3, "game information", nullptr},
+      {3, "caption pictures", nullptr},
+      {3, "tutorial", nullptr},
+      {3, "seventh music track", nullptr},
+      {3, "item information", nullptr},
+
+      {4, "options screen", nullptr},
+      // The settings have chosen the card set before: the catalogue loads its faces.
+      {4, "card catalogue", [] { loadCardCatalogue(); }},
+      {4, "sword kinds", nullptr},
+      {4, "backgrounds", [] { loadBackgrounds(); }},
+      {4, "level end", nullptr},
+      {4, "resource catalogue", nullptr},
+      {4, "particle pictures again", nullptr},
+      {4, "counter digits", nullptr},
+      {4, "awards", nullptr},
+      {4, "extras", nullptr},
+      {4, "pointer \"normal\"", [] { mouse().loadCursor("normal", basePath + "gfx/kursor.png", 8, 10); }},
+      {4, "objectives done", nullptr},
+      {4, "pointer \"over\"", [] { mouse().loadCursor("over", basePath + "gfx/kursor2.png", 8, 10); }},
+      {4, "pointer set to \"normal\"", [] { mouse().setCursor("normal"); }},
+      {4, "ship's log", nullptr},
+
+      {5, "more games", nullptr},
+      {5, "base", nullptr},
+      {5, "dice game", nullptr},
+      {5, "credits", [] { credits().setup(); }},
+      {5, "objectives", nullptr},
+      {5, "find the treasure", nullptr},
+      {5, "higher or lower", nullptr},
+      {5, "cannon fire", nullptr},
+      {5, "ship battle", nullptr},
+      {5, "card-set selection", nullptr},
+      {5, "card back", [] { setCardBack(settings().numerRewersu); }},
+      {5, "profiles", nullptr},
+  };
+}

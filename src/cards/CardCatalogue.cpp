@@ -1,0 +1,209 @@
+#include "cards/CardCatalogue.h"
+
+
+#include "cards/FileNumbers.h"
+#include "core/Globals.h"
+#include "core/Log.h"
+#include "core/RunSlot.h"
+#include "core/Strings.h"
+#include "platform/Random.h"
+#include "resources/RCMFile.h"
+#include "resources/Settings.h"
+
+namespace {
+
+struct FaceGeometry {
+  int width = 0, height = 0, count = 0;
+};
+
+// Value 1 of a face-image entry: "width height count", separated by blanks.
+FaceGeometry readGeometry(const std::string& text) {
+  FaceGeometry g;
+  int* fields[] = {&g.width, &g.height, &g.count};
+  size_t pos = 0;
+  for (int* field : fields) {
+    while (pos < text.size() && static_cast<unsigned char>(text[pos]) <= 32) ++pos;
+    size_t end = pos;
+    while (end < text.size() && static_cast<unsigned char>(text[end]) > 32) ++end;
+    *field = filenumbers::toInt(static_cast<float>(parseDataNumber(text.substr(pos, end - pos))));
+    pos = end;
+  }
+  return g;
+}
+
+ImagePtr loadFaceImage(const std::string& path, const FaceGeometry& g) {
+  ImagePtr image = g.width < 1 ? Image::load(path) : Image::loadStrip(path, g.width, g.height, 0, g.count);
+  if (image) image->midHandle();
+  return image;
+}
+
+ImagePtr loadCentred(const std::string& path) {
+  ImagePtr image = Image::load(basePath + path);
+  if (image) image->midHandle();
+  return image;
+}
+
+ImagePtr loadCentredStrip(const std::string& path, int w, int h, int count) {
+  ImagePtr image = Image::loadStrip(basePath + path, w, h, 0, count);
+  if (image) image->midHandle();
+  return image;
+}
+
+// The set whose artwork the standard faces take: the settings' choice, or the
+// first set when nothing (or nothing valid) was chosen, so faces never go blank.
+TCardSetPtr chosenCardSet() {
+  TCardCatalogue& cat = cardCatalogue();
+  if (cat.cardSets.empty()) loadCardSets();
+  if (cat.cardSet) return cat.cardSet;
+  return cat.cardSets.empty() ? nullptr : cat.cardSets.front();
+}
+
+void loadSharedImages(TCardCatalogue& cat) {
+  cat.stormImage = Image::load(basePath + "gfx/cards/storm.png");
+  if (cat.stormImage) cat.stormImage->setHandle(47, 74);
+  cat.cardHighlightImage = loadCentred("gfx/cards/over.png");
+  cat.cardBackImages[0] = loadCentred("gfx/cards/revers-2.png");
+  cat.cardBackImages[1] = loadCentred("gfx/cards/revers-1.png");
+  cat.cardBackImages[2] = loadCentred("gfx/cards/revers-3.png");
+  cat.snowImage = loadCentredStrip("gfx/cards/snow.png", 100, 144, 9);
+  // The outline is read pixel by pixel by the overlap test: never smoothed.
+  cat.cardMaskImage = Image::load(basePath + "gfx/cards/mask.png", 0);
+  if (cat.cardMaskImage) cat.cardMaskImage->midHandle();
+  cat.shallowWaterImage = loadCentredStrip("gfx/cards/shallow-anim.png", 94, 134, 9);
+  cat.rocksImage = loadCentredStrip("gfx/cards/card-rocks.png", 110, 145, 10);
+}
+
+std::string replaceSet(std::string path, const std::string& url) {
+  static const std::string kMarker = "#SET#";
+  for (size_t at = path.find(kMarker); at != std::string::npos; at = path.find(kMarker, at + url.size()))
+    path.replace(at, kMarker.size(), url);
+  return path;
+}
+
+}  // namespace
+
+TCardCatalogue& cardCatalogue() { return runObject<TCardCatalogue>("card catalogue"); }
+
+void loadCardCatalogue(const std::string& path) {
+  TCardCatalogue& cat = cardCatalogue();
+  cat.cataloguePath = path;
+  cat.normalCardDatas.clear();
+  cat.specialCardDatas.clear();
+  cat.magicCardDatas.clear();
+  cat.diceCardData.reset();
+  loadSharedImages(cat);
+
+  auto file = loadDataFile(path);
+  TCardSetPtr set = chosenCardSet();
+  const std::string setUrl = set ? set->url : "";
+
+  std::vector<ImagePtr> faces;
+  const int images = filenumbers::boundedCount(*file, "cards::imgs", filenumbers::entriesBeside(*file, "cards::imgs"));
+  for (int n = 1; n <= images; ++n) {
+    const std::string key = "cards::img" + std::to_string(n);
+    const std::string imagePath = basePath + replaceSet(file->getString(key, 0), setUrl);
+    faces.push_back(loadFaceImage(imagePath, readGeometry(file->getString(key, 1))));
+  }
+
+  const int entries = filenumbers::boundedCount(*file, "cards::i", filenumbers::groupsBeside(*file, "cards::i"));
+  for (int n = 1; n <= entries; ++n) {
+    const std::string key = "cards::c" + std::to_string(n) + "::";
+    auto card = std::make_shared<TCardData>();
+    card->id = filenumbers::toInt(file->getFloat(key + "id"));
+    const int image = filenumbers::toInt(file->getFloat(key + "img")) - 1;
+    if (image >= 0 && image < static_cast<int>(faces.size())) card->img = faces[static_cast<size_t>(image)];
+    card->frame = filenumbers::toInt(file->getFloat(key + "frame"));
+    card->nazwa = file->getString(key + "nazwa");
+    card->kolor = filenumbers::toInt(file->getFloat(key + "kolor"));
+    card->seqN = seqNForName(card->nazwa);
+
+    if (card->id == 1000) {
+      cat.diceCardData = card;
+      continue;
+    }
+    if (card->id <= 100) {
+      cat.normalCardDatas.push_back(card);
+    } else {
+      cat.specialCardDatas.push_back(card);
+      if (card->id > 300) cat.magicCardDatas.push_back(card);
+    }
+  }
+}
+
+void loadCardSets(const std::string& path) {
+  TCardCatalogue& cat = cardCatalogue();
+  cat.cardSets.clear();
+  auto file = loadDataFile(path);
+  const int count = filenumbers::boundedCount(*file, "sets::i", filenumbers::groupsBeside(*file, "sets::i"));
+  for (int n = 1; n <= count; ++n) {
+    const std::string key = "sets::set" + std::to_string(n) + "::";
+    auto set = std::make_shared<TCardSet>();
+    set->id = filenumbers::toInt(file->getFloat(key + "id"));
+    set->url = file->getString(key + "url");
+    const std::string preview = file->getString(key + "img");
+    if (!preview.empty()) set->img = Image::load(basePath + preview);
+    cat.cardSets.push_back(set);
+  }
+}
+
+TCardSetPtr getCardSetById(int id) {
+  for (const TCardSetPtr& set : cardCatalogue().cardSets)
+    if (set->id == id) return set;
+  return nullptr;
+}
+
+void reloadCardSetFaces() {
+  TCardSetPtr set = chosenCardSet();
+  if (!set) return;
+  auto file = loadDataFile(cardCatalogue().cataloguePath);
+  ImagePtr sheet = loadFaceImage(basePath + set->url, readGeometry(file->getString("cards::img1", 1)));
+  if (!sheet) {
+    logWarning("cards", "The card set " + std::to_string(set->id) + " keeps the faces it had: '" + set->url +
+                             "' cannot be loaded");
+    return;
+  }
+  for (const TCardDataPtr& card : cardCatalogue().normalCardDatas)
+    if (card->id < 53) card->img = sheet;
+}
+
+void setCardBack(int index) {
+  TCardCatalogue& cat = cardCatalogue();
+  if (index < 0 || index >= kCardBacks) index = 0;
+  cat.cardBackIndex = index;
+  if (TSettings* chosen = RunSlot<TSettings>::get()) chosen->numerRewersu = index;
+}
+
+TCardDataPtr getCardDataById(int id) {
+  TCardCatalogue& cat = cardCatalogue();
+  if (id == 1000) return cat.diceCardData;
+  for (const auto* list : {&cat.normalCardDatas, &cat.specialCardDatas})
+    for (const TCardDataPtr& card : *list)
+      if (card->id == id) return card;
+  return nullptr;
+}
+
+TCardDataPtr getCardDataByNameAndColour(const std::string& name, int kolor) {
+  for (const TCardDataPtr& card : cardCatalogue().normalCardDatas)
+    if (card->kolor == kolor && equalsIgnoreCase(card->nazwa, name)) return card;
+  return nullptr;
+}
+
+std::vector<TCardDataPtr> listStandardCardDatas() {
+  std::vector<TCardDataPtr> list;
+  for (const TCardDataPtr& card : cardCatalogue().normalCardDatas)
+    if (card->id < 100) list.push_back(card);
+  return list;
+}
+
+TCardDataPtr getRandomCardData() {
+  auto list = listStandardCardDatas();
+  if (list.empty()) return nullptr;
+  return list[static_cast<size_t>(gameRandom().rand(0, static_cast<int>(list.size()) - 1))];
+}
+
+std::vector<TCardDataPtr> getRandomCardDatas(int n) {
+  std::vector<TCardDataPtr> list;
+  for (int i = 0; i < n; ++i)
+    if (TCardDataPtr card = getRandomCardData()) list.push_back(card);
+  return list;
+}
