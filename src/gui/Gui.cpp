@@ -102,8 +102,10 @@ void TGui::update() {
       if (item->_over) _over = item->_id;
     }
   }
-  // A designer's aid: Left Ctrl + L reads the document again.
-  if (input().keyDown(keys::kLeftControl) && input().keyHit(keys::letter('L')) > 0) reload();
+  // A designer's aid, on only with the debug marker file: Left Ctrl + L reads
+  // the document again. (A player's stray Ctrl+L would undo what the screen
+  // set up, such as the hidden "no" of a notice.)
+  if (cheatsOn && input().keyDown(keys::kLeftControl) && input().keyHit(keys::letter('L')) > 0) reload();
   if (!_over.empty()) mouse().setCursor("over");
   if (!_over.empty() && _over != previousOver) guisound::over();
   if (!_clicked.empty()) guisound::click();

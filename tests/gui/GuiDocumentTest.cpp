@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Globals.h"
 #include "gui/Belka.h"
 #include "gui/Button.h"
 #include "gui/Gui.h"
@@ -16,6 +17,7 @@
 #include "gui/Window.h"
 #include "platform/Input.h"
 #include "support/GuiTest.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -170,27 +172,36 @@ TEST_F(GuiDocument, DocumentsAreReadFromTheLanguageFolder) {
   // The pop-up's folder is spelled "popUp"; any spelling finds it.
   auto popUp = loadGui("gfx/gui/POPUP/popUp.gui");
   EXPECT_NE(popUp->getItem("yes"), nullptr);
-  testing::internal::CaptureStdout();
+  LogCapture log;
   auto missing = loadGui("gfx/gui/nowhere/nothing.gui");
-  const std::string printed = testing::internal::GetCapturedStdout();
+  const std::string printed = log.text();
   EXPECT_TRUE(missing->_listaObiektow.empty());
   EXPECT_NE(printed.find("REAL PATH: "), std::string::npos);
   EXPECT_NE(printed.find("gfx/gui/nowhere/en/nothing.gui"), std::string::npos);
 }
 
-TEST_F(GuiDocument, LeftCtrlAndLReadTheFileAgainAndOldWidgetsStayValid) {
+TEST_F(GuiDocument, LeftCtrlAndLReadTheFileAgainWithTheDebugMarkerAndOldWidgetsStayValid) {
   GameFolderCopy folder;
   folder.write("gfx/gui/test/en/test.gui", "TEXT a { TXT = \"first\" }");
   auto gui = loadGui("gfx/gui/test/test.gui");
   TText* before = gui->getItemAs<TText>("a");
   ASSERT_NE(before, nullptr);
   folder.write("gfx/gui/test/en/test.gui", "TEXT a { TXT = \"second\" } TEXT b { }");
+  auto ctrlL = [&] {
+    Input::injectKey(keys::kLeftControl, true);
+    press(keys::letter('L'));
+    frame(*gui);
+    Input::injectKey(keys::kLeftControl, false);
+    frame(*gui);
+  };
   frame(*gui);
   EXPECT_EQ(gui->getItemAs<TText>("a")->_txt, "first") << "L alone does nothing";
-  Input::injectKey(keys::kLeftControl, true);
-  press(keys::letter('L'));
-  frame(*gui);
-  Input::injectKey(keys::kLeftControl, false);
+  cheatsOn = 0;
+  ctrlL();
+  EXPECT_EQ(gui->getItemAs<TText>("a")->_txt, "first") << "a player's Ctrl+L changes nothing";
+  cheatsOn = 1;
+  ctrlL();
+  cheatsOn = 0;
   EXPECT_EQ(gui->getItemAs<TText>("a")->_txt, "second");
   EXPECT_NE(gui->getItem("b"), nullptr);
   EXPECT_EQ(before->_txt, "first") << "a widget a screen kept is still there to read";

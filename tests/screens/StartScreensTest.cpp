@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/Globals.h"
@@ -76,6 +77,16 @@ TEST_F(StartScreens, LoadingBarIsFullAfterTheLastStepAndStaysFull) {
   EXPECT_EQ(loading.progressSteps, loading.maxProgress);
   loading.progress();
   EXPECT_EQ(loading.progressSteps, 47);
+}
+
+TEST_F(StartScreens, LoadingEndsWithTheBarFullCountingTheStepsStillToCome) {
+  TLoadingScreen& loading = loadingScreen();
+  EXPECT_EQ(static_cast<int>(loading.steps.size()), loading.maxProgress);
+  EXPECT_EQ(loading.progressSteps, loading.maxProgress) << "start-up has run every part";
+  for (int part = 1; part <= 5; ++part)
+    EXPECT_TRUE(std::any_of(loading.steps.begin(), loading.steps.end(),
+                            [part](const TLoadingStep& step) { return step.part == part; }))
+        << "part " << part;
 }
 
 TEST_F(StartScreens, CreditsHeadingsUseTheirFontAndDropTheirMark) {
