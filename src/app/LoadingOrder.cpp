@@ -7,23 +7,31 @@
 #include "gui/Mouse.h"
 #include "gui/Theme.h"
 #include "resources/Background.h"
+#include "resources/ContentCheck.h"
 #include "resources/Settings.h"
 #include "screens/Credits.h"
 #include "screens/TitleScreen.h"
+
+namespace {
+const char* const kDefaultTheme = "gfx/gui/window/temat1.txt";
+const char* const kNormalPointer = "gfx/kursor.png";
+const char* const kOverPointer = "gfx/kursor2.png";
+constexpr int kPointerHotX = 8, kPointerHotY = 10;
+}  // namespace
 
 std::vector<TLoadingStep> loadingOrder() {
   // Steps without a function belong to parts of the game still to come:
   // they keep their place, so the bar moves as it will when they are there.
   return {
-      {1, "default window theme",
-       [] { guiShared()->defaultTheme = TTheme::load(basePath + "gfx/gui/window/temat1.txt", "temat1"); }},
+      {1, "default window theme", [] { guiShared()->defaultTheme = TTheme::load(basePath + kDefaultTheme, "temat1"); },
+       [](ContentCheck& c) { TTheme::checkFile(c, kDefaultTheme, "loading", "default window theme"); }},
       {1, "table screen", nullptr},
       {1, "sound manager", nullptr},
       {1, "continue-quest question", nullptr},
       {1, "coin pictures", nullptr},
 
-      {2, "main menu", [] { titleScreen().setup(); }},
-      {2, "message pop-up", [] { popUp().setup(); }},
+      {2, "main menu", [] { titleScreen().setup(); }, TTitleScreen::checkContent},
+      {2, "message pop-up", [] { popUp().setup(); }, TPopUp::checkContent},
       {2, "name entry", nullptr},
       {2, "first music track", nullptr},
 
@@ -41,25 +49,28 @@ std::vector<TLoadingStep> loadingOrder() {
 
       {4, "options screen", nullptr},
       // The settings have chosen the card set before: the catalogue loads its faces.
-      {4, "card catalogue", [] { loadCardCatalogue(); }},
+      {4, "card catalogue", [] { loadCardCatalogue(); }, [](ContentCheck& c) { checkCardCatalogue(c); }},
       {4, "sword kinds", nullptr},
-      {4, "backgrounds", [] { loadBackgrounds(); }},
+      {4, "backgrounds", loadBackgrounds, checkBackgrounds},
       {4, "level end", nullptr},
       {4, "resource catalogue", nullptr},
       {4, "particle pictures again", nullptr},
       {4, "counter digits", nullptr},
       {4, "awards", nullptr},
       {4, "extras", nullptr},
-      {4, "pointer \"normal\"", [] { mouse().loadCursor("normal", basePath + "gfx/kursor.png", 8, 10); }},
+      {4, "pointer \"normal\"",
+       [] { mouse().loadCursor("normal", basePath + kNormalPointer, kPointerHotX, kPointerHotY); },
+       [](ContentCheck& c) { c.needPicture(kNormalPointer, "loading", "pointer \"normal\""); }},
       {4, "objectives done", nullptr},
-      {4, "pointer \"over\"", [] { mouse().loadCursor("over", basePath + "gfx/kursor2.png", 8, 10); }},
+      {4, "pointer \"over\"", [] { mouse().loadCursor("over", basePath + kOverPointer, kPointerHotX, kPointerHotY); },
+       [](ContentCheck& c) { c.needPicture(kOverPointer, "loading", "pointer \"over\""); }},
       {4, "pointer set to \"normal\"", [] { mouse().setCursor("normal"); }},
       {4, "ship's log", nullptr},
 
       {5, "more games", nullptr},
       {5, "base", nullptr},
       {5, "dice game", nullptr},
-      {5, "credits", [] { credits().setup(); }},
+      {5, "credits", [] { credits().setup(); }, TCredits::checkContent},
       {5, "objectives", nullptr},
       {5, "find the treasure", nullptr},
       {5, "higher or lower", nullptr},

@@ -18,6 +18,7 @@
 #include "platform/Input.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
+#include "resources/ContentCheck.h"
 #include "resources/DataFolder.h"
 #include "resources/FontCache.h"
 #include "resources/TxtFile.h"
@@ -30,6 +31,14 @@ namespace {
 
 BootOptions gBoot;
 
+const char* const kLanguageFile = "txt/lang.txt";
+const char* const kNames = "txt/#LANG#/names.txt";
+const char* const kGameTexts = "txt/#LANG#/gameTexts.txt";
+constexpr int kTitleLine = 1, kPauseLine = 1;
+const char* const kWhite = "gfx/white.png";
+const char* const kHoverPoint = "gfx/point.png";
+const char* const kIcon = "gfx/icon.png";
+
 bool envFlag(const char* name) {
   const char* v = std::getenv(name);
   return v && std::strcmp(v, "1") == 0;
@@ -39,8 +48,8 @@ bool markerExists(const char* name) { return files::exists(name); }
 
 // The language file must be readable; anything else ends start-up.
 std::string readLanguage() {
-  auto text = files::readText("txt/lang.txt");
-  if (!text) fatalError("Cannot read the text file 'txt/lang.txt'.");
+  auto text = files::readText(kLanguageFile);
+  if (!text) fatalError(std::string("Cannot read the text file '") + kLanguageFile + "'.");
   return std::string(trimBlanks(*text));
 }
 
@@ -89,8 +98,8 @@ void startGame(const BootOptions& options) {
   Graphics::desktopSize(desktopWidth, desktopHeight);
 
   // 4. The window title.
-  auto names = loadTxtFile("txt/" + language + "/names.txt");
-  graphics().setTitle(std::string(trimBlanks(txtLine(*names, 1))));
+  auto names = loadTxtFile(kNames);
+  graphics().setTitle(std::string(trimBlanks(txtLine(*names, kTitleLine))));
 
   // 5. and 6. The data folder, and the settings probe.
   appFolderName = "Quillmere";
@@ -114,7 +123,7 @@ void startGame(const BootOptions& options) {
 void initGame() {
   setupDataFolders();
   TFrameState& frame = frameState();
-  frame.whiteImage = Image::load(basePath + "gfx/white.png");
+  frame.whiteImage = Image::load(basePath + kWhite);
 
   TOptions& settingsSide = options();
   settingsSide.loadOptions();
@@ -122,13 +131,13 @@ void initGame() {
   settingsSide.setupMouse();
   settingsSide.setupCardSet();
 
-  if (auto icon = Image::load(basePath + "gfx/icon.png", Image::kNoPadding)) graphics().setIcon(icon->pixels());
+  if (auto icon = Image::load(basePath + kIcon, Image::kNoPadding)) graphics().setIcon(icon->pixels());
 
   gameRandom().seed(gBoot.seed ? *gBoot.seed : static_cast<uint64_t>(gameClock().millisecs()));
 
-  frame.pauseText = txtLine(*loadTxtFile("txt/#LANG#/gameTexts.txt"), 1);
+  frame.pauseText = txtLine(*loadTxtFile(kGameTexts), kPauseLine);
   frame.pauseFont = getFont("", 144);
-  frame.hoverPointImage = Image::load(basePath + "gfx/point.png");
+  frame.hoverPointImage = Image::load(basePath + kHoverPoint);
 
   if (!noLogo) {
     input().flushMouse();
@@ -149,6 +158,16 @@ void runGame() {
   titleScreen()._prepareDelta();
   Control::start();
   Control::mainLoop();
+}
+
+void checkStartUpContent(ContentCheck& check) {
+  check.needText(kLanguageFile, "start-up", "language");
+  check.needText(kNames, "start-up", "window title", kTitleLine);
+  check.needText(kGameTexts, "start-up", "pause text", kPauseLine);
+  check.needPicture(kWhite, "start-up", "white");
+  check.needPicture(kHoverPoint, "start-up", "hover point");
+  check.needPicture(kIcon, "start-up", "window icon");
+  checkFonts(check);
 }
 
 void shutdownGame() {

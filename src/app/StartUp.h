@@ -6,6 +6,8 @@
 
 #include "frame/Frame.h"
 
+class ContentCheck;
+
 struct BootOptions {
   bool headless = false;          // off-screen display
   bool steppedClock = false;      // time moves one frame per shown frame
@@ -26,5 +28,7 @@ struct BootOptions {
 void startGame(const BootOptions& options);
 void initGame();
 void runGame();
+// Names every file start-up reads itself, for the content check.
+void checkStartUpContent(ContentCheck& check);
 // Tears down what startGame built; safe to call more than once.
 void shutdownGame();

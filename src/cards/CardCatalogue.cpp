@@ -7,6 +7,7 @@
 #include "core/RunSlot.h"
 #include "core/Strings.h"
 #include "platform/Random.h"
+#include "resources/ContentCheck.h"
 #include "resources/RCMFile.h"
 #include "resources/Settings.h"
 
@@ -37,18 +38,6 @@ ImagePtr loadFaceImage(const std::string& path, const FaceGeometry& g) {
   return image;
 }
 
-ImagePtr loadCentred(const std::string& path) {
-  ImagePtr image = Image::load(basePath + path);
-  if (image) image->midHandle();
-  return image;
-}
-
-ImagePtr loadCentredStrip(const std::string& path, int w, int h, int count) {
-  ImagePtr image = Image::loadStrip(basePath + path, w, h, 0, count);
-  if (image) image->midHandle();
-  return image;
-}
-
 // The set whose artwork the standard faces take: the settings' choice, or the
 // first set when nothing (or nothing valid) was chosen, so faces never go blank.
 TCardSetPtr chosenCardSet() {
@@ -58,19 +47,47 @@ TCardSetPtr chosenCardSet() {
   return cat.cardSets.empty() ? nullptr : cat.cardSets.front();
 }
 
+// The pictures every card shares: where each comes from, how it is cut into
+// frames and where its handle lies (negative: in the middle).
+struct SharedPicture {
+  const char* path;
+  const char* name;
+  ImagePtr& (*slot)(TCardCatalogue&);
+  PictureNeed cut;
+  int flags;
+  float handleX, handleY;
+};
+
+const SharedPicture kSharedPictures[] = {
+    {"gfx/cards/storm.png", "storm", [](TCardCatalogue& c) -> ImagePtr& { return c.stormImage; }, {},
+     Image::kFiltered, 47, 74},
+    {"gfx/cards/over.png", "glow", [](TCardCatalogue& c) -> ImagePtr& { return c.cardHighlightImage; }, {},
+     Image::kFiltered, -1, -1},
+    {"gfx/cards/revers-2.png", "back 0", [](TCardCatalogue& c) -> ImagePtr& { return c.cardBackImages[0]; }, {},
+     Image::kFiltered, -1, -1},
+    {"gfx/cards/revers-1.png", "back 1", [](TCardCatalogue& c) -> ImagePtr& { return c.cardBackImages[1]; }, {},
+     Image::kFiltered, -1, -1},
+    {"gfx/cards/revers-3.png", "back 2", [](TCardCatalogue& c) -> ImagePtr& { return c.cardBackImages[2]; }, {},
+     Image::kFiltered, -1, -1},
+    {"gfx/cards/snow.png", "snow", [](TCardCatalogue& c) -> ImagePtr& { return c.snowImage; }, {100, 144, 9},
+     Image::kFiltered, -1, -1},
+    // The outline is read pixel by pixel by the overlap test: never smoothed.
+    {"gfx/cards/mask.png", "outline", [](TCardCatalogue& c) -> ImagePtr& { return c.cardMaskImage; }, {}, 0, -1, -1},
+    {"gfx/cards/shallow-anim.png", "shallow water",
+     [](TCardCatalogue& c) -> ImagePtr& { return c.shallowWaterImage; }, {94, 134, 9}, Image::kFiltered, -1, -1},
+    {"gfx/cards/card-rocks.png", "rocks", [](TCardCatalogue& c) -> ImagePtr& { return c.rocksImage; },
+     {110, 145, 10}, Image::kFiltered, -1, -1},
+};
+
 void loadSharedImages(TCardCatalogue& cat) {
-  cat.stormImage = Image::load(basePath + "gfx/cards/storm.png");
-  if (cat.stormImage) cat.stormImage->setHandle(47, 74);
-  cat.cardHighlightImage = loadCentred("gfx/cards/over.png");
-  cat.cardBackImages[0] = loadCentred("gfx/cards/revers-2.png");
-  cat.cardBackImages[1] = loadCentred("gfx/cards/revers-1.png");
-  cat.cardBackImages[2] = loadCentred("gfx/cards/revers-3.png");
-  cat.snowImage = loadCentredStrip("gfx/cards/snow.png", 100, 144, 9);
-  // The outline is read pixel by pixel by the overlap test: never smoothed.
-  cat.cardMaskImage = Image::load(basePath + "gfx/cards/mask.png", 0);
-  if (cat.cardMaskImage) cat.cardMaskImage->midHandle();
-  cat.shallowWaterImage = loadCentredStrip("gfx/cards/shallow-anim.png", 94, 134, 9);
-  cat.rocksImage = loadCentredStrip("gfx/cards/card-rocks.png", 110, 145, 10);
+  for (const SharedPicture& p : kSharedPictures) {
+    const std::string path = basePath + p.path;
+    ImagePtr image = p.cut.frameW > 0 ? Image::loadStrip(path, p.cut.frameW, p.cut.frameH, 0, p.cut.frames, p.flags)
+                                      : Image::load(path, p.flags);
+    if (image && p.handleX < 0) image->midHandle();
+    else if (image) image->setHandle(p.handleX, p.handleY);
+    p.slot(cat) = image;
+  }
 }
 
 std::string replaceSet(std::string path, const std::string& url) {
@@ -130,19 +147,78 @@ void loadCardCatalogue(const std::string& path) {
   }
 }
 
+namespace {
+
+// One set of "data/cardSets.txt" as the file holds it.
+struct CardSetEntry {
+  std::string key;  // "sets::setN::"
+  int id = 0;
+  std::string url, preview;
+};
+
+std::vector<CardSetEntry> readCardSetEntries(const TRCMFile& file) {
+  std::vector<CardSetEntry> entries;
+  const int count = filenumbers::boundedCount(file, "sets::i", filenumbers::groupsBeside(file, "sets::i"));
+  for (int n = 1; n <= count; ++n) {
+    const std::string key = "sets::set" + std::to_string(n) + "::";
+    entries.push_back({key, filenumbers::toInt(file.getFloat(key + "id")), file.getString(key + "url"),
+                       file.getString(key + "img")});
+  }
+  return entries;
+}
+
+}  // namespace
+
 void loadCardSets(const std::string& path) {
   TCardCatalogue& cat = cardCatalogue();
   cat.cardSets.clear();
   auto file = loadDataFile(path);
-  const int count = filenumbers::boundedCount(*file, "sets::i", filenumbers::groupsBeside(*file, "sets::i"));
-  for (int n = 1; n <= count; ++n) {
-    const std::string key = "sets::set" + std::to_string(n) + "::";
+  for (const CardSetEntry& entry : readCardSetEntries(*file)) {
     auto set = std::make_shared<TCardSet>();
-    set->id = filenumbers::toInt(file->getFloat(key + "id"));
-    set->url = file->getString(key + "url");
-    const std::string preview = file->getString(key + "img");
-    if (!preview.empty()) set->img = Image::load(basePath + preview);
+    set->id = entry.id;
+    set->url = entry.url;
+    if (!entry.preview.empty()) set->img = Image::load(basePath + entry.preview);
     cat.cardSets.push_back(set);
+  }
+}
+
+void checkCardCatalogue(ContentCheck& check, const std::string& path, const std::string& setsPath) {
+  for (const SharedPicture& p : kSharedPictures) check.needPicture(p.path, "card catalogue", p.name, p.cut);
+
+  std::vector<CardSetEntry> sets;
+  if (auto file = check.readData(setsPath, "card catalogue", "card sets")) sets = readCardSetEntries(*file);
+  if (sets.empty()) check.problem(setsPath, "names no card set", "card catalogue", "card sets");
+  for (const CardSetEntry& set : sets)
+    if (!set.preview.empty()) check.needPicture(set.preview, setsPath, set.key + "img");
+
+  auto file = check.readData(path, "card catalogue", "faces");
+  if (!file) return;
+  std::vector<int> frames;
+  const int images = filenumbers::boundedCount(*file, "cards::imgs", filenumbers::entriesBeside(*file, "cards::imgs"));
+  for (int n = 1; n <= images; ++n) {
+    const std::string key = "cards::img" + std::to_string(n);
+    const FaceGeometry g = readGeometry(file->getString(key, 1));
+    const PictureNeed cut{g.width, g.height, g.count};
+    const std::string picture = file->getString(key, 0);
+    // A face sheet of the chosen set: every set must have one.
+    if (picture.find("#SET#") != std::string::npos)
+      for (const CardSetEntry& set : sets) check.needPicture(replaceSet(picture, set.url), setsPath, set.key + "url", cut);
+    else
+      check.needPicture(picture, path, key, cut);
+    frames.push_back(g.width > 0 ? g.count : 1);
+  }
+  const int entries = filenumbers::boundedCount(*file, "cards::i", filenumbers::groupsBeside(*file, "cards::i"));
+  for (int n = 1; n <= entries; ++n) {
+    const std::string key = "cards::c" + std::to_string(n) + "::";
+    const int image = filenumbers::toInt(file->getFloat(key + "img")) - 1;
+    const int frame = filenumbers::toInt(file->getFloat(key + "frame"));
+    if (image < 0 || image >= static_cast<int>(frames.size()))
+      check.problem(path, "names picture " + std::to_string(image + 1) + " of " + std::to_string(frames.size()),
+                    path, key + "img");
+    else if (frame < 0 || frame >= frames[static_cast<size_t>(image)])
+      check.problem(path, "names frame " + std::to_string(frame) + " of a picture of " +
+                              std::to_string(frames[static_cast<size_t>(image)]) + " frames",
+                    path, key + "frame");
   }
 }
 

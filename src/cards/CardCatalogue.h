@@ -16,6 +16,8 @@
 #include "cards/CardSet.h"
 #include "cards/Resource.h"
 
+class ContentCheck;
+
 // The card backs the game ships.
 constexpr int kCardBacks = 3;
 
@@ -54,6 +56,9 @@ TCardCatalogue& cardCatalogue();
 void loadCardCatalogue(const std::string& path = "data/cards.dat");
 // Reads "data/cardSets.txt" into cardSets, with their previews.
 void loadCardSets(const std::string& path = "data/cardSets.txt");
+// Checks the catalogue, the card sets and every picture they name.
+void checkCardCatalogue(ContentCheck& check, const std::string& path = "data/cards.dat",
+                        const std::string& setsPath = "data/cardSets.txt");
 // The first set with that id, or nothing.
 TCardSetPtr getCardSetById(int id);
 // Gives ids 1 to 52 the artwork of the chosen card set (keeping the old

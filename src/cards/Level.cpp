@@ -7,10 +7,13 @@
 #include "cards/FileNumbers.h"
 #include "cards/LevelPlayer.h"
 #include "core/Log.h"
+#include "core/RunSlot.h"
 #include "core/Strings.h"
 #include "platform/Dialogs.h"
+#include "platform/Files.h"
 #include "platform/Random.h"
 #include "resources/Background.h"
+#include "resources/ContentCheck.h"
 #include "resources/RCMFile.h"
 
 namespace {
@@ -612,4 +615,17 @@ TDim TLevel::COUNT_FirstDeckCardDim_ByInd(int i) const {
   point.x = x;
   point.y = deckY + 6;
   return point;
+}
+
+void checkLevelFile(ContentCheck& check, const std::string& path, const std::string& from, const std::string& key) {
+  if (!files::isFile(path)) {
+    check.problem(path, "missing", from, key);
+    return;
+  }
+  check.reading(path, from, key, [&] {
+    TLevelPtr level = loadLevelFile(path, 0, 0, 0);
+    if (RunSlot<TBackgroundList>::get() && !getBackground(level->backGroundId))
+      check.problem(path, "names background " + std::to_string(level->backGroundId) + ", which the catalogue lacks",
+                    path, "level::data::background");
+  });
 }

@@ -17,6 +17,7 @@
 #include "cards/Resource.h"
 #include "gui/Dim.h"
 
+class ContentCheck;
 class TBackground;
 class TLevel;
 using TLevelPtr = std::shared_ptr<TLevel>;
@@ -153,6 +154,10 @@ class TLevel {
 
 // A new level read from the file and dealt as the flags ask.
 TLevelPtr loadLevelFile(const std::string& path, int shuffle, int magic, int swords);
+// Reads a level file as the game deals it, laid out as it stands: every
+// complaint, and a background number the catalogue does not know, are
+// problems of the file.
+void checkLevelFile(ContentCheck& check, const std::string& path, const std::string& from, const std::string& key);
 // The editor's blank level: background 1, every standard face in the deck in
 // catalogue order, no table cards.
 TLevelPtr createEmptyLevel();

@@ -8,6 +8,7 @@
 #include "gui/TextLayout.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "resources/ContentCheck.h"
 #include "resources/FontCache.h"
 #include "resources/TxtFile.h"
 
@@ -16,6 +17,12 @@ namespace {
 constexpr float kTextLeft = 380, kTextWidth = 260;
 constexpr float kTextTop = 330, kTextTopWithGold = 350;
 constexpr float kCentreX = 512;
+
+const char* const kTexts = "txt/#LANG#/popup.txt";
+constexpr int kYesLine = 1, kOkLine = 3;
+const char* const kScroll = "gfx/gui/popup/scroll.png";
+const char* const kGoldPanel = "gfx/gui/mainGame/panelik.png";
+const char* const kDocument = "gfx/gui/popUp/popUp.gui";
 }  // namespace
 
 int currentProfileGold() { return 0; }
@@ -25,15 +32,22 @@ TPopUp& popUp() { return runObject<TPopUp>("message pop-up"); }
 TPopUp::TPopUp() { id = "PopUp"; }
 TPopUp::~TPopUp() = default;
 
+void TPopUp::checkContent(ContentCheck& check) {
+  check.needText(kTexts, "message pop-up", "texts", kOkLine);
+  check.needPicture(kScroll, "message pop-up", "scroll");
+  check.needPicture(kGoldPanel, "message pop-up", "gold panel");
+  checkGuiDocument(check, kDocument, "message pop-up", "document");
+}
+
 int TPopUp::setup() {
-  auto texts = loadTxtFile("txt/#LANG#/popup.txt");
-  txtYes = txtLine(texts, 1);
-  txtOk = txtLine(texts, 3);
-  img1 = Image::load("gfx/gui/popup/scroll.png");
+  auto texts = loadTxtFile(kTexts);
+  txtYes = txtLine(texts, kYesLine);
+  txtOk = txtLine(texts, kOkLine);
+  img1 = Image::load(kScroll);
   if (img1) img1->midHandle();
   img = img1;
-  panelik = Image::load("gfx/gui/mainGame/panelik.png");
-  gui = loadGui("gfx/gui/popUp/popUp.gui");
+  panelik = Image::load(kGoldPanel);
+  gui = loadGui(kDocument);
   _font = getFont("gfx/fonts/bookman.ttf", 24);
   _font2 = getFont("gfx/fonts/bookman.ttf", 28);
   return 0;

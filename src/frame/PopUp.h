@@ -12,6 +12,7 @@
 #include "platform/Image.h"
 #include "platform/ImageFont.h"
 
+class ContentCheck;
 class TGui;
 
 class TPopUp : public TEkran {
@@ -21,6 +22,9 @@ class TPopUp : public TEkran {
 
   // Reads the texts, the scroll picture, the GUI document and the fonts.
   int setup() override;
+  // Names every file setup reads, for the content check.
+  static void checkContent(ContentCheck& check);
+
   // Runs the dialog until it has faded out: 1 for yes (or OK), 0 for no.
   int mainLoop(const std::string& text, TEkran* caller, int showNo, int showCash);
   void prepare(const std::string& text, TEkran* caller, int showNo, int showCash);

@@ -23,6 +23,7 @@
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "resources/ContentCheck.h"
 
 namespace {
 
@@ -353,6 +354,19 @@ std::unique_ptr<TGui> loadGui(const std::string& path) {
   if (files::isFile(real)) gui->Load(real);
   else logWarning("gui", "REAL PATH: " + files::absolutePath(real));
   return gui;
+}
+
+void checkGuiDocument(ContentCheck& check, const std::string& path, const std::string& from,
+                      const std::string& key) {
+  const std::string real = guiLanguagePath(path);
+  if (!files::isFile(real)) {
+    check.problem(real, "missing", from, key);
+    return;
+  }
+  check.reading(real, from, key, [&] {
+    TGui gui;
+    gui.Load(real);
+  });
 }
 
 void reportGuiError(TGui* gui, const std::string& text) {

@@ -26,6 +26,8 @@
 
 class TTheme;
 
+class ContentCheck;
+
 class TGui {
  public:
   TGui();
@@ -99,6 +101,10 @@ class TGui {
 // read from "gfx/gui/options/<language>/options.gui". A missing file gives an
 // empty document (and a "REAL PATH: " line on the standard output).
 std::unique_ptr<TGui> loadGui(const std::string& path);
+// Reads the document loadGui reads for `path`, as the game reads it: a
+// missing document and every complaint about it are problems of its file.
+void checkGuiDocument(ContentCheck& check, const std::string& path, const std::string& from,
+                      const std::string& key);
 // The path loadGui reads for `path`.
 std::string guiLanguagePath(const std::string& path);
 

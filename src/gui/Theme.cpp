@@ -6,6 +6,7 @@
 #include "gui/GuiShared.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
+#include "resources/ContentCheck.h"
 #include "resources/FontCache.h"
 #include "resources/RCMFile.h"
 
@@ -92,6 +93,14 @@ std::shared_ptr<TTheme> TTheme::load(const std::string& path, const std::string&
   theme->font = getFont("", std::max(4, fontSize("font", 18)));
   theme->titleFont = getFont("", std::max(4, fontSize("titleFont", 20)));
   return theme;
+}
+
+void TTheme::checkFile(ContentCheck& check, const std::string& path, const std::string& from, const std::string& key) {
+  if (!files::isFile(path)) {
+    check.problem(path, "missing", from, key);
+    return;
+  }
+  check.reading(path, from, key, [&] { load(path, "check"); });
 }
 
 std::shared_ptr<TTheme> resolveTheme(const TGui* gui, std::string_view name) {

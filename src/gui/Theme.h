@@ -30,6 +30,7 @@
 #include "platform/Image.h"
 #include "platform/ImageFont.h"
 
+class ContentCheck;
 class TGui;
 
 // A picture cut into a stretchable middle and fixed borders.
@@ -46,6 +47,9 @@ class TTheme {
   // Reads a theme file; none when the file cannot be read. Missing pictures
   // are reported (through the document when there is one) and drawn as nothing.
   static std::shared_ptr<TTheme> load(const std::string& path, const std::string& name, TGui* gui = nullptr);
+  // Reads a theme file as load does: every complaint is a problem of the file.
+  static void checkFile(ContentCheck& check, const std::string& path, const std::string& from,
+                        const std::string& key);
 
   std::string _name;
   std::string _path;

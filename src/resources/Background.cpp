@@ -4,20 +4,55 @@
 #include "core/RunSlot.h"
 #include "platform/Dialogs.h"
 #include "platform/Graphics.h"
+#include "resources/ContentCheck.h"
 #include "resources/RCMFile.h"
 
 TBackgroundList& backgroundList() { return runObject<TBackgroundList>("background list"); }
 
+namespace {
+
+const char* const kCatalogue = "data/backgrounds.dat";
+const char* const kPictureKey = "background::backGFX";
+
+// One background of the catalogue as the file holds it.
+struct BackgroundEntry {
+  std::string key;  // "backGrounds::bgN::"
+  int id = 0;
+  std::string url;
+};
+
+std::vector<BackgroundEntry> readBackgroundEntries(const TRCMFile& file) {
+  std::vector<BackgroundEntry> entries;
+  const int n = file.getInt("backgrounds::i");
+  for (int k = 1; k <= n; ++k) {
+    const std::string key = "backGrounds::bg" + std::to_string(k) + "::";
+    entries.push_back({key, file.getInt(key + "id"), file.getString(key + "url")});
+  }
+  return entries;
+}
+
+}  // namespace
+
 void loadBackgrounds() {
   auto& list = backgroundList().list;
   list.clear();
-  auto file = loadDataFile("data/backgrounds.dat");
-  const int n = file->getInt("backgrounds::i");
-  for (int k = 1; k <= n; ++k) {
+  auto file = loadDataFile(kCatalogue);
+  for (const BackgroundEntry& entry : readBackgroundEntries(*file)) {
     auto bg = std::make_unique<TBackground>();
-    bg->id = file->getInt("backGrounds::bg" + std::to_string(k) + "::id");
-    bg->url = basePath + file->getString("backGrounds::bg" + std::to_string(k) + "::url");
+    bg->id = entry.id;
+    bg->url = basePath + entry.url;
     list.push_back(std::move(bg));
+  }
+}
+
+void checkBackgrounds(ContentCheck& check) {
+  auto file = check.readData(kCatalogue, "backgrounds", "");
+  if (!file) return;
+  const auto entries = readBackgroundEntries(*file);
+  if (entries.empty()) check.problem(kCatalogue, "names no background", "backgrounds");
+  for (const BackgroundEntry& entry : entries) {
+    if (auto description = check.readData(entry.url, kCatalogue, entry.key + "url"))
+      check.needPicture(description->getString(kPictureKey), entry.url, kPictureKey);
   }
 }
 
@@ -30,7 +65,7 @@ TBackground* getBackground(int id) {
 }
 
 void TBackground::_loadBackGFX(const TRCMFile& file) {
-  const std::string picture = basePath + file.getString("background::backGFX");
+  const std::string picture = basePath + file.getString(kPictureKey);
   img = Image::load(picture);
   if (!img && !reported_) {
     reported_ = true;

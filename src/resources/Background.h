@@ -8,6 +8,7 @@
 
 #include "platform/Image.h"
 
+class ContentCheck;
 class TRCMFile;
 
 class TBackground {
@@ -39,5 +40,7 @@ TBackgroundList& backgroundList();
 
 // Reads the catalogue "data/backgrounds.dat" (the pictures wait for first use).
 void loadBackgrounds();
+// Checks the catalogue, every description file and every picture they name.
+void checkBackgrounds(ContentCheck& check);
 // The first background with that number, or nothing (also outside a run).
 TBackground* getBackground(int id);

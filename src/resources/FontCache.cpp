@@ -3,11 +3,16 @@
 #include "core/Globals.h"
 #include "core/RunSlot.h"
 #include "core/Strings.h"
+#include "resources/ContentCheck.h"
+
+const char* const kGameFont = "gfx/fonts/font.ttf";
+
+void checkFonts(ContentCheck& check) { check.needFile(kGameFont, "fonts", "game font"); }
 
 TFontCache& fontCache() { return runObject<TFontCache>("font cache"); }
 
 ImageFontPtr getFont(const std::string& /*path*/, int size) {
-  const std::string url = basePath + "gfx/fonts/font.ttf";
+  const std::string url = basePath + kGameFont;
   std::vector<TMyFont>& cache = fontCache().fonts;
   for (const TMyFont& f : cache)
     if (f.size == size && equalsIgnoreCase(f.url, url)) return f.font;

@@ -20,6 +20,13 @@ class TFontCache {
 // The font cache of the run.
 TFontCache& fontCache();
 
+class ContentCheck;
+
+// The one font file of the game.
+extern const char* const kGameFont;
+// Names the game font, for the content check.
+void checkFonts(ContentCheck& check);
+
 // The game font at `size` pixels, whatever font file `path` names. Nothing
 // (and a message, once) when the font file is missing.
 ImageFontPtr getFont(const std::string& path, int size);

@@ -8,13 +8,25 @@
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "resources/ContentCheck.h"
 
 TBranding& branding() { return runObject<TBranding>("partner screens"); }
 
+namespace {
+// The partner picture numbered n (1 to 10).
+std::string partnerPicture(int n) { return "gfx/branding/partnerscreen-" + std::to_string(n) + ".jpg"; }
+constexpr int kMostPictures = 10;
+}  // namespace
+
+void TBranding::checkContent(ContentCheck& check) {
+  for (int n = 1; n <= kMostPictures; ++n)
+    if (files::exists(partnerPicture(n))) check.needPicture(partnerPicture(n), "partner screens", "picture " + std::to_string(n));
+}
+
 int TBranding::setup() {
   imgList.clear();
-  for (int n = 1; n <= 10; ++n) {
-    const std::string path = basePath + "gfx/branding/partnerscreen-" + std::to_string(n) + ".jpg";
+  for (int n = 1; n <= kMostPictures; ++n) {
+    const std::string path = basePath + partnerPicture(n);
     if (!files::exists(path)) continue;
     if (ImagePtr img = Image::load(path)) imgList.push_back(img);
   }

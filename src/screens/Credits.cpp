@@ -7,19 +7,30 @@
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/TextCodec.h"
+#include "resources/ContentCheck.h"
 #include "resources/FontCache.h"
 #include "resources/TxtFile.h"
 #include "screens/TitleScreen.h"
 
 TCredits& credits() { return runObject<TCredits>("credits"); }
 
+namespace {
+const char* const kBackdrop = "gfx/backgrounds/background-3.jpg";
+const char* const kLines = "txt/#LANG#/credits.txt";
+}  // namespace
+
+void TCredits::checkContent(ContentCheck& check) {
+  check.needPicture(kBackdrop, "credits", "backdrop");
+  check.needText(kLines, "credits", "lines");
+}
+
 int TCredits::setup() {
-  img = Image::load(basePath + "gfx/backgrounds/background-3.jpg");
+  img = Image::load(basePath + kBackdrop);
   font1 = getFont("", 26);
   font2 = getFont("", 42);
   font3 = getFont("", 60);
   lista.clear();
-  const auto file = loadTxtFile("txt/#LANG#/credits.txt");
+  const auto file = loadTxtFile(kLines);
   for (const std::string& line : file->txt) {
     if (line.empty()) continue;
     if (line[0] == '#') lista.push_back({line.substr(1), font2});

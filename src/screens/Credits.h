@@ -8,6 +8,8 @@
 #include "frame/Ekran.h"
 #include "platform/ImageFont.h"
 
+class ContentCheck;
+
 struct TCreditData {
   std::string txt;
   ImageFontPtr font;
@@ -18,6 +20,9 @@ class TCredits : public TEkran {
   TCredits() { id = "Credits"; }
 
   int setup() override;
+  // Names every file setup reads, for the content check.
+  static void checkContent(ContentCheck& check);
+
   // Runs the credits over `screen` (the main menu when none is given) until
   // they have faded out.
   void mainLoop(TEkran* screen = nullptr);

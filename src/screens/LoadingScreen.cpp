@@ -10,6 +10,7 @@
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/Platform.h"
+#include "resources/ContentCheck.h"
 #include "resources/FontCache.h"
 #include "resources/TxtFile.h"
 
@@ -21,14 +22,28 @@ constexpr long long kFrameIntervalMs = 16;
 
 TLoadingScreen& loadingScreen() { return runObject<TLoadingScreen>("loading screen"); }
 
+namespace {
+const char* const kBackdrop = "gfx/gui/screen-loading/background.jpg";
+const char* const kBar = "gfx/gui/screen-loading/loading.png";
+const char* const kTexts = "txt/#LANG#/loading.txt";
+std::string logoPicture() { return "gfx/gui/screen-title/" + language + "/logo.png"; }
+}  // namespace
+
+void TLoadingScreen::checkContent(ContentCheck& check) {
+  check.needPicture(kBackdrop, "loading screen", "backdrop");
+  check.needPicture(kBar, "loading screen", "bar");
+  check.needPicture(logoPicture(), "loading screen", "logo");
+  check.needText(kTexts, "loading screen", "caption");
+}
+
 TLoadingScreen::TLoadingScreen() {
   id = "Loading";
-  back = Image::load(basePath + "gfx/gui/screen-loading/background.jpg");
-  logo = Image::load(basePath + "gfx/gui/screen-title/" + language + "/logo.png");
+  back = Image::load(basePath + kBackdrop);
+  logo = Image::load(basePath + logoPicture());
   if (logo) logo->midHandle();
   font = getFont("", 28);
-  txtLoading = txtLine(*loadTxtFile("txt/#LANG#/loading.txt"), 1);
-  Img = Image::load(basePath + "gfx/gui/screen-loading/loading.png");
+  txtLoading = txtLine(*loadTxtFile(kTexts), 1);
+  Img = Image::load(basePath + kBar);
 }
 
 void TLoadingScreen::runPart(int part) {

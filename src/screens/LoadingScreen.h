@@ -8,6 +8,8 @@
 #include "frame/Ekran.h"
 #include "platform/ImageFont.h"
 
+class ContentCheck;
+
 // One set-up step of loading: the part that runs it, what it sets up, and how.
 // A step of a subsystem the game does not have yet has nothing to run but
 // still moves the bar, so the bar is full exactly when loading is done.
@@ -15,11 +17,16 @@ struct TLoadingStep {
   int part = 1;
   std::string what;
   std::function<void()> run;
+  // Names the files the step reads, for the content check (nothing: none).
+  std::function<void(ContentCheck&)> check;
 };
 
 class TLoadingScreen : public TEkran {
  public:
   TLoadingScreen();
+
+  // Names every file the loading screen itself reads, for the content check.
+  static void checkContent(ContentCheck& check);
 
   // The set-up order, in the order the steps run within each part.
   std::vector<TLoadingStep> steps;

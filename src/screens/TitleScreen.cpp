@@ -8,14 +8,22 @@
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "resources/ContentCheck.h"
 #include "resources/FontCache.h"
 #include "resources/TxtFile.h"
 #include "screens/Credits.h"
 
 TTitleScreen& titleScreen() { return runObject<TTitleScreen>("title screen"); }
 
+namespace {
+const char* const kNames = "txt/#LANG#/names.txt";
+constexpr int kNameLine = 1;
+}  // namespace
+
+void TTitleScreen::checkContent(ContentCheck& check) { check.needText(kNames, "title screen", "name", kNameLine); }
+
 int TTitleScreen::setup() {
-  name_ = std::string(trimBlanks(txtLine(*loadTxtFile("txt/#LANG#/names.txt"), 1)));
+  name_ = std::string(trimBlanks(txtLine(*loadTxtFile(kNames), kNameLine)));
   font_ = getFont("", 96);
   return 0;
 }

@@ -6,11 +6,16 @@
 #include "frame/Ekran.h"
 #include "platform/ImageFont.h"
 
+class ContentCheck;
+
 class TTitleScreen : public TEkran {
  public:
   TTitleScreen() { id = "Title"; }
 
   int setup() override;
+  // Names every file setup reads, for the content check.
+  static void checkContent(ContentCheck& check);
+
   void prepare();
   std::string mainLoop();
   int update() override;

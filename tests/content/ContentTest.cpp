@@ -1,93 +1,68 @@
-// The shipped content, read the way the game reads it: every data file and
-// text file parses cleanly, and everything they refer to exists.
+// The shipped content, checked the way `quillmere --check-content` checks a
+// game folder: every file the game reads parses cleanly, and everything they
+// name exists with the size and frames its reader needs.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <cstdlib>
+#include <string>
 
-#include "core/Globals.h"
-#include "core/Strings.h"
+#include "app/CheckContent.h"
 #include "platform/Files.h"
-#include "platform/Image.h"
-#include "resources/RCMFile.h"
-#include "resources/TxtFile.h"
-
-namespace fs = std::filesystem;
+#include "support/GameSession.h"
+#include "support/LogCapture.h"
 
 namespace {
 
-const std::string kGame = QUILLMERE_GAME_DIR;
-
-std::vector<std::string> filesBelow(const std::string& folder, const std::string& extension) {
-  std::vector<std::string> found;
-  for (const auto& e : fs::recursive_directory_iterator(kGame + "/" + folder))
-    if (e.is_regular_file() && e.path().extension() == extension)
-      found.push_back(fs::relative(e.path(), kGame).string());
-  std::sort(found.begin(), found.end());
-  return found;
+std::string describeAll(const std::vector<ContentProblem>& problems) {
+  std::string text;
+  for (const ContentProblem& p : problems) text += p.describe() + "\n";
+  return text;
 }
 
-// Loads a data file and fails on any message of the reader.
-std::unique_ptr<TRCMFile> readClean(const std::string& relative) {
-  ::testing::internal::CaptureStdout();
-  auto file = loadDataFile(kGame + "/" + relative);
-  const std::string messages = ::testing::internal::GetCapturedStdout();
-  EXPECT_EQ(messages, "") << relative;
-  EXPECT_FALSE(file->_grupa->_listaGrup.empty()) << relative << " holds no group";
-  return file;
+TEST(Content, TheGameFolderHasNoProblem) {
+  LogCapture log;
+  const auto problems = checkContent(QUILLMERE_GAME_DIR);
+  EXPECT_TRUE(problems.empty()) << describeAll(problems);
+  EXPECT_EQ(log.count(LogLevel::kWarning) + log.count(LogLevel::kError), 0) << log.text(LogLevel::kWarning);
 }
 
-bool pictureLoads(const std::string& relative) { return Image::load(kGame + "/" + relative) != nullptr; }
-
-TEST(Content, EveryDataFileParses) {
-  const auto dataFiles = filesBelow("data", ".dat");
-  ASSERT_FALSE(dataFiles.empty());
-  for (const std::string& file : dataFiles) readClean(file);
-}
-
-TEST(Content, EveryTextFileReadsAsLinesWithoutCarriageReturns) {
-  for (const std::string& file : filesBelow("txt", ".txt")) {
-    auto text = files::readText(kGame + "/" + file);
-    ASSERT_TRUE(text) << file;
-    EXPECT_EQ(text->find('\r'), std::string::npos) << file << ": a carriage return would stay in the text";
-    EXPECT_FALSE(splitLines(*text).empty()) << file;
-    if (!text->empty()) {
-      EXPECT_EQ(text->back(), '\n') << file << ": the last line must end with a line feed";
-    }
+// What is broken is named with the file and key that asked for it.
+TEST(Content, BrokenContentIsNamedWithWhatAskedForIt) {
+  struct Case {
+    const char* what;
+    std::function<void(GameFolderCopy&)> breakIt;
+    std::string expected;
+  } cases[] = {
+      {"a background picture", [](GameFolderCopy& g) { g.remove("gfx/backgrounds/background-7.jpg"); },
+       "gfx/backgrounds/background-7.jpg: missing (data/backgrounds/background-7.dat background::backGFX)"},
+      {"a card overlay cut into too few frames",
+       [](GameFolderCopy& g) { g.write("gfx/cards/snow.png", *files::readAll(std::string(QUILLMERE_GAME_DIR) + "/gfx/point.png")); },
+       "frames of 100x144, 9 are read (card catalogue snow)"},
+      {"an unreadable picture", [](GameFolderCopy& g) { g.write("gfx/kursor.png", "not a picture"); },
+       "gfx/kursor.png: cannot be read"},
+      {"the face sheet of a card set", [](GameFolderCopy& g) { g.remove("gfx/cards/sets/sea.png"); },
+       "gfx/cards/sets/sea.png: missing (data/cardSets.txt sets::set2::url)"},
+      {"a text line", [](GameFolderCopy& g) { g.write("txt/en/popup.txt", "Yes\n"); },
+       "txt/en/popup.txt: has 1 lines, line 3 is read (message pop-up texts)"},
+      {"a broken data file", [](GameFolderCopy& g) { g.write("data/backgrounds/background-3.dat", "background {\n"); },
+       "data/backgrounds/background-3.dat: Napotkano problem"},
+      {"a picture of a GUI document", [](GameFolderCopy& g) { g.remove("gfx/gui/popUp/scroll.png"); },
+       "gfx/gui/popup/scroll.png: missing (message pop-up scroll)"},
+  };
+  for (const Case& c : cases) {
+    GameFolderCopy game;
+    c.breakIt(game);
+    const std::string found = describeAll(checkContent(game.path()));
+    EXPECT_NE(found.find(c.expected), std::string::npos) << c.what << ":\n" << found;
   }
 }
 
-TEST(Content, StartUpTextsHaveTheirLines) {
-  struct Needed {
-    const char* file;
-    int lines;
-  } needed[] = {{"names.txt", 1}, {"gameTexts.txt", 1}, {"loading.txt", 1}, {"credits.txt", 1}};
-  for (const Needed& n : needed) {
-    auto text = files::readText(kGame + "/txt/en/" + n.file);
-    ASSERT_TRUE(text) << n.file;
-    EXPECT_GE(static_cast<int>(splitLines(*text).size()), n.lines) << n.file;
-  }
-  EXPECT_EQ(trimBlanks(*files::readText(kGame + "/txt/lang.txt")), "en");
-}
-
-TEST(Content, EveryBackgroundHasItsPicture) {
-  auto catalogue = readClean("data/backgrounds.dat");
-  const int n = catalogue->getInt("backgrounds::i");
-  ASSERT_EQ(n, 34);
-  for (int k = 1; k <= n; ++k) {
-    const std::string key = "backGrounds::bg" + std::to_string(k);
-    EXPECT_EQ(catalogue->getInt(key + "::id"), k);
-    auto description = readClean(catalogue->getString(key + "::url"));
-    EXPECT_TRUE(pictureLoads(description->getString("background::backGFX"))) << key;
-  }
-}
-
-TEST(Content, StartUpPicturesAndFontExist) {
-  for (const char* picture :
-       {"gfx/white.png", "gfx/point.png", "gfx/icon.png", "gfx/kursor.png", "gfx/kursor2.png",
-        "gfx/gui/screen-loading/background.jpg", "gfx/gui/screen-loading/loading.png",
-        "gfx/gui/screen-title/en/logo.png", "gfx/branding/partnerscreen-1.jpg"})
-    EXPECT_TRUE(pictureLoads(picture)) << picture;
-  EXPECT_TRUE(files::isFile(kGame + "/gfx/fonts/font.ttf"));
+TEST(Content, TheCommandLineCheckPrintsNothingAndExitsZeroOnASoundFolder) {
+  const std::string command = std::string(QUILLMERE_GAME_DIR) + "/quillmere --check-content " + QUILLMERE_GAME_DIR;
+  testing::internal::CaptureStdout();
+  const int status = std::system(command.c_str());
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(status, 0);
 }
 
 }  // namespace

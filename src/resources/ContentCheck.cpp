@@ -1,0 +1,122 @@
+#include "resources/ContentCheck.h"
+
+#include "core/GameExit.h"
+#include "core/Log.h"
+#include "platform/Files.h"
+#include "platform/ImageCodec.h"
+#include "resources/RCMFile.h"
+#include "resources/TxtFile.h"
+
+std::string ContentProblem::describe() const {
+  std::string out = file + ": " + text;
+  if (!from.empty()) out += " (" + from + (key.empty() ? "" : " " + key) + ")";
+  return out;
+}
+
+std::unique_ptr<TRCMFile> ContentCheck::readData(const std::string& path, const std::string& from,
+                                                 const std::string& key) {
+  if (!files::isFile(path)) {
+    problem(path, "missing", from, key);
+    return nullptr;
+  }
+  std::unique_ptr<TRCMFile> file;
+  reading(path, from, key, [&] { file = loadDataFile(path); });
+  return file;
+}
+
+void ContentCheck::reading(const std::string& file, const std::string& from, const std::string& key,
+                           const std::function<void()>& body) {
+  LogSink previous = setLogSink([&](const LogLine& line) {
+    if (line.level != LogLevel::kInfo) problem(file, line.text, from, key);
+  });
+  try {
+    body();
+  } catch (const GameExit&) {
+    problem(file, "reading it ends the game", from, key);
+  }
+  setLogSink(std::move(previous));
+}
+
+void ContentCheck::needPicture(const std::string& path, const std::string& from, const std::string& key,
+                               PictureNeed need) {
+  Reference ref;
+  ref.kind = Reference::kPicture;
+  ref.path = path;
+  ref.from = from;
+  ref.key = key;
+  ref.picture = need;
+  references_.push_back(ref);
+}
+
+void ContentCheck::needText(const std::string& path, const std::string& from, const std::string& key, int lines) {
+  Reference ref;
+  ref.kind = Reference::kText;
+  ref.path = languagePath(path);
+  ref.from = from;
+  ref.key = key;
+  ref.lines = lines;
+  references_.push_back(ref);
+}
+
+void ContentCheck::needFile(const std::string& path, const std::string& from, const std::string& key) {
+  Reference ref;
+  ref.path = path;
+  ref.from = from;
+  ref.key = key;
+  references_.push_back(ref);
+}
+
+void ContentCheck::problem(const std::string& file, const std::string& text, const std::string& from,
+                           const std::string& key) {
+  problems_.push_back({file, text, from, key});
+}
+
+std::vector<ContentProblem> ContentCheck::finish() {
+  for (const Reference& ref : references_) resolve(ref);
+  references_.clear();
+  return std::move(problems_);
+}
+
+void ContentCheck::resolve(const Reference& ref) {
+  switch (ref.kind) {
+    case Reference::kPicture: resolvePicture(ref); break;
+    case Reference::kText: {
+      auto text = files::readText(ref.path);
+      if (!text) {
+        problem(ref.path, "missing", ref.from, ref.key);
+        break;
+      }
+      const int lines = static_cast<int>(splitLines(*text).size());
+      if (lines < ref.lines)
+        problem(ref.path, "has " + std::to_string(lines) + " lines, line " + std::to_string(ref.lines) + " is read",
+                ref.from, ref.key);
+      break;
+    }
+    case Reference::kFile:
+      if (!files::isFile(ref.path)) problem(ref.path, "missing", ref.from, ref.key);
+      break;
+  }
+}
+
+void ContentCheck::resolvePicture(const Reference& ref) {
+  auto bytes = files::isFile(ref.path) ? files::readAll(ref.path) : std::nullopt;
+  if (!bytes) {
+    problem(ref.path, "missing", ref.from, ref.key);
+    return;
+  }
+  const imagecodec::Decoded decoded = imagecodec::decode(*bytes);
+  if (!decoded.pixels) {
+    problem(ref.path, "cannot be read: " + decoded.error, ref.from, ref.key);
+    return;
+  }
+  const PictureNeed& need = ref.picture;
+  if (need.frameW <= 0 || need.frameH <= 0) return;
+  const int w = decoded.pixels->width, h = decoded.pixels->height;
+  const int frames = (w / need.frameW) * (h / need.frameH);
+  if (frames < need.frames)
+    problem(ref.path,
+            std::to_string(w) + "x" + std::to_string(h) + " holds " + std::to_string(frames) + " frames of " +
+                std::to_string(need.frameW) + "x" + std::to_string(need.frameH) + ", " +
+                std::to_string(need.frames) + " are read",
+            ref.from, ref.key);
+}
