@@ -73,7 +73,8 @@ class TRCMFile {
   TRCMFile();
 
   // Writes the tree to `path`, replacing the file atomically: 1 on success, 0
-  // when it could not be written (the old file is then left as it was).
+  // when it could not be written or was refused (see above; the old file is
+  // then left as it was and the reason logged).
   int save(const std::string& path) const;
   int Load(const std::string& path);
   int checkGroups() const;
