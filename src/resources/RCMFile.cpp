@@ -8,6 +8,7 @@
 #include "core/Log.h"
 #include "core/Strings.h"
 #include "platform/Files.h"
+#include "platform/TextCodec.h"
 
 namespace {
 
@@ -18,9 +19,10 @@ constexpr int kMaxDepth = 200;
 const std::string kNoValue;
 
 long long leadingInteger(std::string_view text) {
-  text = trimBlanks(text);
+  // Skips what atof skips, so that both read the number from the same place
+  // (a control character in front of it leaves no number for either).
+  size_t i = std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size());
   bool negative = false;
-  size_t i = 0;
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
   long long v = 0;
   for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
@@ -69,22 +71,111 @@ double parseDataNumber(std::string_view text) {
 
 // ----------------------------------------------------------------------------
 
+namespace {
+
+// The characters written as "\xHH" inside quoted values and names (see the
+// header); the backslash only where it would otherwise start one of the codes.
+constexpr std::string_view kEscaped = "\"={}\n\r\\";
+
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The character that the code starting at `at` stands for, or 0 when no code
+// starts there.
+char escapeAt(std::string_view text, size_t at) {
+  if (at + 4 > text.size() || text[at] != '\\' || text[at + 1] != 'x') return 0;
+  const int high = hexDigit(text[at + 2]), low = hexDigit(text[at + 3]);
+  if (high < 0 || low < 0) return 0;
+  const char c = static_cast<char>(high * 16 + low);
+  return kEscaped.find(c) != std::string_view::npos ? c : 0;
+}
+
+std::string escapeText(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const bool special = c == '\\' ? escapeAt(text, i) != 0 : kEscaped.find(c) != std::string_view::npos;
+    if (special) {
+      out += "\\x";
+      out += kHex[static_cast<unsigned char>(c) >> 4];
+      out += kHex[c & 0x0F];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+std::string unescapeText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (const char c = escapeAt(text, i)) {
+      out += c;
+      i += 3;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+// The first `wanted` that stands outside double quotes.
+size_t findUnquoted(std::string_view text, char wanted) {
+  bool quoted = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '"') quoted = !quoted;
+    else if (text[i] == wanted && !quoted) return i;
+  }
+  return std::string_view::npos;
+}
+
+// How a numeric value is written: a whole number as that integer, any other as
+// its stored text without the blanks around it.
+std::string numberText(std::string_view stored) {
+  if (trimBlanks(stored).empty()) return "0";
+  const long long whole = leadingInteger(stored);
+  if (static_cast<double>(whole) == parseDataNumber(stored)) return std::to_string(whole);
+  // No number holds these characters, so what comes before the first of them
+  // reads as the same number; written whole they would change what the
+  // reader makes of the line.
+  const size_t cut = stored.find_first_of("\"{}=,\n");
+  return std::string(trimBlanks(stored.substr(0, cut)));
+}
+
+// The reader trims names, so a blank at either end would not come back; line
+// feeds and carriage returns are escaped and do.
+bool nameReadsBack(std::string_view name) {
+  auto trimmedAway = [](char c) { return static_cast<unsigned char>(c) <= 32 && c != '\n' && c != '\r'; };
+  return name.empty() || (!trimmedAway(name.front()) && !trimmedAway(name.back()));
+}
+
+// The first name below `group` that cannot be written, as a path.
+std::string unwritableName(const TRCMGroup& group, const std::string& path) {
+  for (const auto& e : group._listaWpisow)
+    if (!nameReadsBack(e->_id)) return path + e->_id;
+  for (const auto& g : group._listaGrup) {
+    if (!nameReadsBack(g->_id)) return path + g->_id;
+    std::string inner = unwritableName(*g, path + g->_id + "::");
+    if (!inner.empty()) return inner;
+  }
+  return "";
+}
+
+}  // namespace
+
 std::string TRCMEntry::toTxt() const {
-  std::string out = _id + " = ";
+  std::string out = escapeText(_id) + " = ";
   for (size_t i = 0; i < _value.size(); ++i) {
     if (i) out += ", ";
-    const std::string& v = _value[i];
-    if (_type == kString) {
-      out += "\"" + v + "\"";
-    } else if (trimBlanks(v).empty()) {
-      out += "0";
-    } else {
-      long long whole = leadingInteger(v);
-      double full = parseDataNumber(v);
-      // The stored text keeps the blank that followed "=" or ","; writing it
-      // back untrimmed would add one more blank on every load and save.
-      out += (static_cast<double>(whole) == full) ? std::to_string(whole) : std::string(trimBlanks(v));
-    }
+    // Numbers are written without the blank that followed "=" or "," in the
+    // stored text; keeping it would add one more blank on every load and save.
+    out += _type == kString ? "\"" + escapeText(_value[i]) + "\"" : numberText(_value[i]);
   }
   return out;
 }
@@ -98,12 +189,13 @@ void TRCMEntry::setValue(const std::string& value, int index) {
 // ----------------------------------------------------------------------------
 
 std::string TRCMGroup::save(const std::string& indent) const {
-  std::string out;
-  if (!_id.empty()) out += indent + _id + " {\n";
+  // A group without a name gets bare braces: without them its entries would
+  // read back as its parent's.
+  std::string out = indent + (_id.empty() ? "{\n" : escapeText(_id) + " {\n");
   if (_listaWpisow.empty()) out += "\n";
   for (const auto& e : _listaWpisow) out += indent + "\t" + e->toTxt() + "\n";
   for (const auto& g : _listaGrup) out += g->save(indent + "\t");
-  if (!_id.empty()) out += indent + "}\n\n";
+  out += indent + "}\n\n";
   return out;
 }
 
@@ -218,22 +310,25 @@ std::unique_ptr<TRCMGroup> TRCMFile::readAll(std::string_view text, const std::s
   group->_id = name;
   std::string N, L;
   bool E = false;
+  // Braces and "=" inside quotes are text, as in the brace count of
+  // checkGroups; the two must agree or a quoted brace would end a group early.
+  bool quoted = false;
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
-    if (c == '{') {
+    if (c == '{' && !quoted) {
       // The sub-group reads the rest of the text but for its last character.
       std::string_view rest = text.substr(i + 1);
       if (!rest.empty()) rest.remove_suffix(1);
       if (depth >= kMaxDepth) return group;
-      auto sub = readAll(rest, std::string(trimBlanks(N)), depth + 1);
+      auto sub = readAll(rest, unescapeText(trimBlanks(N)), depth + 1);
       const int subEnd = sub->_pos;
       group->_listaGrup.push_back(std::move(sub));
-      // A sub-group that never closed has used up the rest of the text (its
-      // braces were inside quotes): reading it again would only repeat it.
+      // A sub-group that never closed has used up the rest of the text:
+      // reading it again would only repeat it.
       if (subEnd == 0) break;
       i += static_cast<size_t>(subEnd);  // the loop's ++i steps past the "}"
       N.clear();
-    } else if (c == '}') {
+    } else if (c == '}' && !quoted) {
       group->_pos = static_cast<int>(i) + 1;
       return group;
     } else if (c == '\n') {
@@ -246,7 +341,8 @@ std::unique_ptr<TRCMGroup> TRCMFile::readAll(std::string_view text, const std::s
     } else {
       N += c;
       L += c;
-      if (c == '=') E = true;
+      if (c == '"') quoted = !quoted;
+      if (c == '=' && !quoted) E = true;
     }
   }
   return group;
@@ -254,13 +350,13 @@ std::unique_ptr<TRCMGroup> TRCMFile::readAll(std::string_view text, const std::s
 
 std::unique_ptr<TRCMEntry> TRCMFile::readEntry(std::string_view line) const {
   auto entry = std::make_unique<TRCMEntry>();
-  size_t eq = line.find('=');
-  entry->_id = std::string(trimBlanks(line.substr(0, eq)));
+  // Only an "=" outside quotes separates; the value ends at a second one.
+  const size_t eq = findUnquoted(line, '=');
+  entry->_id = unescapeText(trimBlanks(line.substr(0, eq)));
   std::string_view valueText;
   if (eq != std::string_view::npos) {
     valueText = line.substr(eq + 1);
-    size_t second = valueText.find('=');
-    if (second != std::string_view::npos) valueText = valueText.substr(0, second);
+    valueText = valueText.substr(0, findUnquoted(valueText, '='));
   }
   std::string_view trimmed = trimBlanks(valueText);
   entry->_type = (!trimmed.empty() && ((trimmed[0] >= '0' && trimmed[0] <= '9') || trimmed[0] == '-'))
@@ -283,10 +379,10 @@ std::unique_ptr<TRCMEntry> TRCMFile::readEntry(std::string_view line) const {
 
   for (std::string& p : pieces) {
     if (entry->_type == TRCMEntry::kString) {
-      std::string clean;
+      std::string unquoted;
       for (char c : trimBlanks(p))
-        if (c != '"') clean += c;
-      entry->_value.push_back(clean);
+        if (c != '"') unquoted += c;
+      entry->_value.push_back(unescapeText(unquoted));
     } else {
       entry->_value.push_back(p);
     }
@@ -355,11 +451,49 @@ int TRCMFile::printAll() const {
 }
 
 int TRCMFile::save(const std::string& path) const {
+  const std::string badName = unwritableName(*_grupa, "");
+  if (!badName.empty()) {
+    logError("data", "Cannot write " + path + ": the name \"" + badName +
+                         "\" begins or ends with a blank, which reading drops");
+    return 0;
+  }
   std::string text;
+  for (const auto& e : _grupa->_listaWpisow) text += e->toTxt() + "\n";
   for (const auto& g : _grupa->_listaGrup) text += g->save("");
-  if (!files::writeText(path, text)) {
+  const std::string bytes = textcodec::encode(text);
+  if (textcodec::decode(bytes) != text) {
+    logError("data", "Cannot write " + path + ": it holds text that is not valid UTF-8");
+    return 0;
+  }
+  if (!files::writeAtomic(path, bytes)) {
     logWarning("data", "Cannot write " + path);
     return 0;
   }
   return 1;
+}
+
+std::string firstDifference(const TRCMGroup& a, const TRCMGroup& b) {
+  // A nameless group or entry is named by its place, so a difference never
+  // reads as the empty "same".
+  auto label = [](const std::string& id, size_t index) {
+    return id.empty() ? "(nameless " + std::to_string(index + 1) + ")" : id;
+  };
+  const size_t entries = std::max(a._listaWpisow.size(), b._listaWpisow.size());
+  for (size_t i = 0; i < entries; ++i) {
+    const TRCMEntry* x = i < a._listaWpisow.size() ? a._listaWpisow[i].get() : nullptr;
+    const TRCMEntry* y = i < b._listaWpisow.size() ? b._listaWpisow[i].get() : nullptr;
+    // The written line tells the values apart: strings are quoted, numbers
+    // are compared as the writer writes them.
+    if (!x || !y || x->_type != y->_type || x->toTxt() != y->toTxt()) return label((x ? x : y)->_id, i);
+  }
+  const size_t groups = std::max(a._listaGrup.size(), b._listaGrup.size());
+  for (size_t i = 0; i < groups; ++i) {
+    const TRCMGroup* x = i < a._listaGrup.size() ? a._listaGrup[i].get() : nullptr;
+    const TRCMGroup* y = i < b._listaGrup.size() ? b._listaGrup[i].get() : nullptr;
+    const std::string name = label((x ? x : y)->_id, i) + "::";
+    if (!x || !y || x->_id != y->_id) return name;
+    const std::string inner = firstDifference(*x, *y);
+    if (!inner.empty()) return name + inner;
+  }
+  return "";
 }

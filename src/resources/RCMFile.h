@@ -7,6 +7,33 @@
 // regard to letter case; a missing group, entry or value reads as "" or 0.
 // The reader keeps the quirks the shipped files and stored profiles rely on
 // (see readAll and readEntry).
+//
+// Quotes. A double quote opens a stretch that the next one closes; inside it
+// "{", "}", "=" and "," are plain text. A line feed still ends an entry line
+// but not the stretch, as the brace count of checkGroups has always had it.
+//
+// Escapes. The writer puts string values inside quotes and writes each
+// character the reader gives a meaning to as "\x" and two upper-case hex digits:
+//   \x22 for ", \x3D for =, \x7B for {, \x7D for }, \x0A for a line feed,
+//   \x0D for a carriage return, and \x5C for a backslash that stands before
+//   one of these seven codes.
+// Any other backslash is written as it is, so paths keep their old form. The
+// reader turns exactly these seven codes back into their characters, in string
+// values, keys and group names; anything else after a backslash is plain text.
+// So every string a player can type, blanks at its ends included, comes back
+// byte for byte, and a file holding none of these characters is written
+// exactly as it always was.
+//
+// An older reader, which knows no escapes, shows the codes in the value
+// ("Jo\x7Dhn" for "Jo}hn") but reads the rest of the file as it should: an
+// escaped value holds no brace, quote, "=" or line feed. What it writes back
+// keeps the codes, and this reader restores the string from them.
+//
+// The writer never writes what it cannot read back. A numeric value whose text
+// holds a quote, brace, "=", "," or line feed is written as the number it
+// reads as; a group without a name is written with bare braces, and the root's
+// own entries ahead of its groups; a name with a blank at either end (the
+// reader trims names) or text that is not valid UTF-8 makes save refuse the file.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,7 +73,8 @@ class TRCMFile {
   TRCMFile();
 
   // Writes the tree to `path`, replacing the file atomically: 1 on success, 0
-  // when it could not be written (the old file is then left as it was).
+  // when it could not be written or was refused (see above; the old file is
+  // then left as it was and the reason logged).
   int save(const std::string& path) const;
   int Load(const std::string& path);
   int checkGroups() const;
@@ -76,6 +104,11 @@ class TRCMFile {
 
 std::unique_ptr<TRCMFile> newDataFile();
 std::unique_ptr<TRCMFile> loadDataFile(const std::string& path);
+
+// Where two trees differ: the "::" path of the first group or entry whose
+// name, kind or values differ (numbers compared as the writer writes them),
+// or "" when they hold the same. The names of the two roots are not compared.
+std::string firstDifference(const TRCMGroup& a, const TRCMGroup& b);
 
 // Number formatting and parsing shared by the data files, independent of the
 // user's locale: "%#.9g" of a float, and the C library's atof rules.
