@@ -15,6 +15,12 @@ namespace {
 
 constexpr double kFrameMs = 1000.0 / 60.0;
 
+// Copied first: a step must not be able to change the list it runs from.
+void runAll(const std::vector<std::function<void()>>& steps) {
+  const auto copy = steps;
+  for (const auto& step : copy) step();
+}
+
 bool quitRequested() {
   Input& in = input();
   const bool closed = in.takeCloseRequest();
@@ -67,6 +73,7 @@ void frameUpdate() {
   mouse().setCursor("normal");
   mouse().update();
   if (quitRequested()) quitGame();
+  runAll(frameState().eachFrame);
 }
 
 void clearFrame() { graphics().clearDisplay(); }
@@ -90,6 +97,7 @@ void endFrame(int noPause) {
 
 void pauseWhileSuspended() {
   const ImagePtr frozen = graphics().grab(0, 0, kScreenWidth, kScreenHeight);
+  runAll(frameState().onPause);
   while (input().suspended()) {
     clearFrame();
     updateDelta();
@@ -98,12 +106,11 @@ void pauseWhileSuspended() {
     // Quitting from the pause screen saves like any other quit.
     if (quitRequested()) quitGame();
   }
+  runAll(frameState().onResume);
 }
 
 void quitGame() {
-  // Copied: a saving step must not be able to change the list it runs from.
-  const auto steps = frameState().beforeQuit;
-  for (const auto& step : steps) step();
+  runAll(frameState().beforeQuit);
   graphics().showSystemCursor(true);
   throw GameExit{0};
 }

@@ -33,6 +33,12 @@ class TFrameState {
   ImagePtr whiteImage;
   // What quitGame saves, in order, before it ends the run.
   std::vector<std::function<void()>> beforeQuit;
+  // Run-wide services updated once a frame by frameUpdate (the sound
+  // manager's fades), in order.
+  std::vector<std::function<void()>> eachFrame;
+  // Run when the pause screen begins and when it ends: what keeps time of its
+  // own (sounds, particles) stops and goes on.
+  std::vector<std::function<void()>> onPause, onResume;
 };
 
 // The frame state of the run.
@@ -41,7 +47,7 @@ TFrameState& frameState();
 // Reads the frame clock into `delta` and takes pending system events.
 void updateDelta();
 // First step of every screen's update: timing, the mouse, the close request
-// and the quit keys.
+// and the quit keys, then the run-wide services of eachFrame.
 void frameUpdate();
 // After every screen's draw: the pointer, the pause screen while the window
 // is inactive, and showing the frame paced to 60 frames per second.

@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "core/Timing.h"
+#include "frame/Frame.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
@@ -42,6 +43,23 @@ TEST_F(PauseScreen, FocusLossShowsTheDimmedFrameWithThePauseTextAndFocusBackCont
   Pixels shown, paused;
   float deltaAfterPause = 0;
   int pausedFrames = 0;
+  // What keeps time of its own hears of the pause once, at each end, and
+  // the per-frame services run on the screen's frames, not the pause's.
+  std::string heard;
+  int updates = 0, updatesWhilePaused = 0;
+  bool inPause = false;
+  frameState().onPause.push_back([&] {
+    heard += "pause ";
+    inPause = true;
+  });
+  frameState().onResume.push_back([&] {
+    heard += "resume ";
+    inPause = false;
+  });
+  frameState().eachFrame.push_back([&] {
+    ++updates;
+    if (inPause) ++updatesWhilePaused;
+  });
   onEachFrame([&](int frame) {
     if (frame == 60) {
       shown = graphics().readPixels();
@@ -67,6 +85,9 @@ TEST_F(PauseScreen, FocusLossShowsTheDimmedFrameWithThePauseTextAndFocusBackCont
   EXPECT_FALSE(hasPauseTextColour(shown, 0, 0, 1024, 768));
   EXPECT_GT(deltaAfterPause, 0.5f);
   EXPECT_LT(deltaAfterPause, 2.0f) << "the pause screen keeps the frame timing running";
+  EXPECT_EQ(heard, "pause resume ");
+  EXPECT_GT(updates, 60);
+  EXPECT_EQ(updatesWhilePaused, 0);
 }
 
 TEST_F(PauseScreen, ClosingTheWindowWhilePausedSavesBeforeEnding) {
