@@ -3,6 +3,9 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Tests run side by side, one per core: each has its own data folder, temporary
+# folders and X display.
+TEST_JOBS  ?= $(shell nproc)
 
 .PHONY: all deps configure build run test test-sanitize fuzz bench screenshots clean
 
@@ -21,13 +24,13 @@ run: build
 	@scripts/run-game $(BUILD)/game
 
 test: build
-	@cd $(BUILD) && ctest --output-on-failure
+	@cd $(BUILD) && ctest --output-on-failure -j$(TEST_JOBS)
 
 # The unit and scenario tests once more under AddressSanitizer and UBSan.
 test-sanitize: deps
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLMERE_SANITIZE=ON -DQUILLMERE_BENCH=OFF > /dev/null
 	@cmake --build $(ASAN_BUILD)
-	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -E window_smoke
+	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j$(TEST_JOBS) -E window_smoke
 
 # Every fuzz target briefly (FUZZ_SECONDS each) on its seed corpus.
 FUZZ_SECONDS ?= 20
