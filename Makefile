@@ -7,7 +7,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # folders and X display.
 TEST_JOBS  ?= $(shell nproc)
 
-.PHONY: all deps configure build run test test-sanitize fuzz bench screenshots clean
+.PHONY: all deps configure build run test test-sanitize check-data fuzz bench screenshots clean
 
 all: build
 
@@ -31,6 +31,11 @@ test-sanitize: deps
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLMERE_SANITIZE=ON -DQUILLMERE_BENCH=OFF > /dev/null
 	@cmake --build $(ASAN_BUILD)
 	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j$(TEST_JOBS) -E window_smoke
+
+# The data files written by tools/datagen are committed: fail when one of them
+# differs from what its generator writes now.
+check-data:
+	@scripts/check-data
 
 # Every fuzz target briefly (FUZZ_SECONDS each) on its seed corpus.
 FUZZ_SECONDS ?= 20
