@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "Fonts.h"
 #include "Generator.h"
 #include "Materials.h"
 
@@ -148,7 +149,7 @@ double drawTitleLettering(Canvas& c, double cx, double cy, double width, double 
   cairo_t* cr = c.cr();
   const char* title = "Quillmere";
   cairo_save(cr);
-  cairo_select_font_face(cr, "DejaVu Serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  selectFont(cr, "DejaVu Serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
   cairo_set_font_size(cr, maxSize);
   cairo_text_extents_t ext;
   cairo_text_extents(cr, title, &ext);
@@ -233,7 +234,7 @@ void partnerScreen(Output& out) {
   }
   drawEmblem(c, 512, 330, 165);
   const double h = drawTitleLettering(c, 512, 590, 520, 96);
-  cairo_select_font_face(cr, "DejaVu Serif", CAIRO_FONT_SLANT_ITALIC, CAIRO_FONT_WEIGHT_NORMAL);
+  selectFont(cr, "DejaVu Serif", CAIRO_FONT_SLANT_ITALIC, CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, 30);
   const char* line = "a voyage across the card table";
   cairo_text_extents_t ext;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Fonts.h"
 #include "Materials.h"
 
 namespace cardart {
@@ -13,7 +14,7 @@ const char* const kRanks[13] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10
 
 // Sets the face and size and returns the ink extents of the text.
 cairo_text_extents_t prepareText(cairo_t* cr, const char* family, const std::string& text, double size) {
-  cairo_select_font_face(cr, family, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  selectFont(cr, family, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
   cairo_set_font_size(cr, size);
   cairo_text_extents_t ext;
   cairo_text_extents(cr, text.c_str(), &ext);

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "Canvas.h"
+#include "Fonts.h"
 
 namespace fs = std::filesystem;
 
@@ -172,8 +173,7 @@ void drawChecker(cairo_t* cr, double x, double y, double w, double h) {
 }
 
 void drawLabel(cairo_t* cr, std::string text, double x, double y, double width, double size, bool bold) {
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
-                         bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  selectFont(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, size);
   cairo_text_extents_t ext;
   cairo_text_extents(cr, text.c_str(), &ext);

@@ -7,10 +7,12 @@
 
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <string>
 #include <vector>
 
 #include "ContactSheet.h"
+#include "Fonts.h"
 #include "Generator.h"
 
 namespace {
@@ -18,6 +20,7 @@ namespace {
 // Lets go of Cairo's and fontconfig's font caches (text is drawn with the
 // system's fonts), so leak checks of sanitizer builds see none.
 void releaseFontCaches() {
+  releaseFonts();
   cairo_debug_reset_static_data();
   FcFini();
 }
@@ -39,12 +42,19 @@ int main(int argc, char** argv) {
     return 2;
   }
   Output out(argv[1]);
+  int failures = 0;
   for (const GeneratorStep& step : generatorSteps()) {
     bool wanted = argc == 2;
     for (int i = 2; i < argc; ++i) wanted = wanted || std::strcmp(argv[i], step.name) == 0;
-    if (wanted) step.run(out);
+    if (!wanted) continue;
+    try {
+      step.run(out);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "contentgen: %s: %s\n", step.name, e.what());
+      ++failures;
+    }
   }
   std::printf("contentgen: %d files written\n", out.written());
   releaseFontCaches();
-  return out.failures() == 0 ? 0 : 1;
+  return out.failures() + failures == 0 ? 0 : 1;
 }
