@@ -26,9 +26,12 @@ run: build
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j$(TEST_JOBS)
 
-# The unit and scenario tests once more under AddressSanitizer and UBSan.
-test-sanitize: deps
-	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLMERE_SANITIZE=ON -DQUILLMERE_BENCH=OFF > /dev/null
+# The unit and scenario tests once more under AddressSanitizer and UBSan. The
+# content generator is a build tool: the sanitizer build copies the pictures
+# and sounds the normal build generated instead of building and running it.
+test-sanitize: build
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLMERE_SANITIZE=ON -DQUILLMERE_BENCH=OFF \
+	  -DQUILLMERE_GENERATED_FROM=$(abspath $(BUILD)) > /dev/null
 	@cmake --build $(ASAN_BUILD)
 	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j$(TEST_JOBS) -E window_smoke
 

@@ -11,6 +11,7 @@
 
 #include "Canvas.h"
 #include "Fonts.h"
+#include "platform/Log.h"
 
 namespace fs = std::filesystem;
 
@@ -199,7 +200,7 @@ bool renderSheet(const std::vector<Placed>& items, double height, const std::str
     }
     SurfacePtr pic = loadPicture(p.path);
     if (!pic) {
-      std::fprintf(stderr, "contact sheet: cannot read %s\n", p.path.string().c_str());
+      logError("contentgen", "contact sheet: cannot read " + p.path.string());
       continue;
     }
     const double pw = cairo_image_surface_get_width(pic.get()), ph = cairo_image_surface_get_height(pic.get());
@@ -227,7 +228,7 @@ std::string sheetName(const std::string& outPng, int index, bool numbered) {
 int writeContactSheets(const std::string& outPng, const std::string& gameDir, const std::vector<std::string>& folders) {
   const std::vector<Entry> entries = collect(gameDir, folders);
   if (entries.empty()) {
-    std::fprintf(stderr, "contact sheet: no pictures under %s\n", gameDir.c_str());
+    logError("contentgen", "contact sheet: no pictures under " + gameDir);
     return -1;
   }
   // Lay everything out first, sheet by sheet, then draw.
@@ -250,7 +251,7 @@ int writeContactSheets(const std::string& outPng, const std::string& gameDir, co
   for (const Entry& e : entries) {
     SurfacePtr pic = loadPicture(e.path);
     if (!pic) {
-      std::fprintf(stderr, "contact sheet: cannot read %s\n", e.path.string().c_str());
+      logError("contentgen", "contact sheet: cannot read " + e.path.string());
       continue;
     }
     const double pw = cairo_image_surface_get_width(pic.get()), ph = cairo_image_surface_get_height(pic.get());
@@ -281,10 +282,10 @@ int writeContactSheets(const std::string& outPng, const std::string& gameDir, co
   for (size_t i = 0; i < sheets.size(); ++i) {
     const std::string path = sheetName(outPng, static_cast<int>(i) + 1, numbered);
     if (!renderSheet(sheets[i], heights[i], path)) {
-      std::fprintf(stderr, "contact sheet: cannot write %s\n", path.c_str());
+      logError("contentgen", "contact sheet: cannot write " + path);
       return -1;
     }
-    std::printf("contact sheet: %s\n", path.c_str());
+    logInfo("contentgen", "contact sheet: " + path);
     ++written;
   }
   return written;
