@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
 #include "app/GameExit.h"
@@ -28,7 +29,8 @@ TextMeasure fixedMeasure() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string path = "/tmp/quillmere-fuzz-gui-" + std::to_string(::getpid()) + ".gui";
+  static const std::string path =
+      std::filesystem::temp_directory_path().string() + "/quillmere-fuzz-gui-" + std::to_string(::getpid()) + ".gui";
   static const bool quiet = [] {
     setGuiErrorListener([](const std::string&) {});
     return true;
