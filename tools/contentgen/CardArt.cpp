@@ -15,8 +15,6 @@ const char* const kRanks[13] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10
 // The picture whose size is the card's.
 constexpr const char* kCardOutline = "gfx/cards/mask.png";
 
-std::string sizeText(int w, int h) { return std::to_string(w) + "x" + std::to_string(h); }
-
 // Sets the face and size and returns the ink extents of the text.
 cairo_text_extents_t prepareText(cairo_t* cr, const char* family, const std::string& text, double size) {
   selectFont(cr, family, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);

@@ -11,8 +11,6 @@ PictureManifest& manifest() {
   return instance;
 }
 
-std::string sizeText(int width, int height) { return std::to_string(width) + "x" + std::to_string(height); }
-
 bool endsWith(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
@@ -21,6 +19,7 @@ bool endsWith(const std::string& s, const std::string& tail) {
 
 const PictureManifest& pictureManifest() { return manifest(); }
 void usePictureManifest(PictureManifest m) { manifest() = std::move(m); }
+std::string sizeText(int width, int height) { return std::to_string(width) + "x" + std::to_string(height); }
 
 std::string Output::notAllowed(const std::string& relative) const {
   const ManifestPicture* p = manifest().find(relative);

@@ -22,6 +22,8 @@ class GeneratorError : public std::runtime_error {
 // The manifest every step draws to; main loads it before the first step runs.
 const PictureManifest& pictureManifest();
 void usePictureManifest(PictureManifest manifest);
+// A size as the manifest writes it: "WIDTHxHEIGHT".
+std::string sizeText(int width, int height);
 
 // Where one step writes: the game folder, checked against the manifest.
 class Output {
