@@ -3,8 +3,11 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Tests run side by side, one per core: each has its own data folder, temporary
+# folders and X display.
+TEST_JOBS  ?= $(shell nproc)
 
-.PHONY: all deps configure build run test test-sanitize fuzz bench screenshots clean
+.PHONY: all deps configure build run test test-sanitize check-data fuzz bench screenshots clean
 
 all: build
 
@@ -21,13 +24,21 @@ run: build
 	@scripts/run-game $(BUILD)/game
 
 test: build
-	@cd $(BUILD) && ctest --output-on-failure
+	@cd $(BUILD) && ctest --output-on-failure -j$(TEST_JOBS)
 
-# The unit and scenario tests once more under AddressSanitizer and UBSan.
-test-sanitize: deps
-	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLMERE_SANITIZE=ON -DQUILLMERE_BENCH=OFF > /dev/null
+# The unit and scenario tests once more under AddressSanitizer and UBSan. The
+# content generator is a build tool: the sanitizer build copies the pictures
+# and sounds the normal build generated instead of building and running it.
+test-sanitize: build
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLMERE_SANITIZE=ON -DQUILLMERE_BENCH=OFF \
+	  -DQUILLMERE_GENERATED_FROM=$(abspath $(BUILD)) > /dev/null
 	@cmake --build $(ASAN_BUILD)
-	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -E window_smoke
+	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j$(TEST_JOBS) -E window_smoke
+
+# The data files written by tools/datagen are committed: fail when one of them
+# differs from what its generator writes now.
+check-data:
+	@scripts/check-data
 
 # Every fuzz target briefly (FUZZ_SECONDS each) on its seed corpus.
 FUZZ_SECONDS ?= 20

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
 #include "core/Log.h"
@@ -12,7 +13,8 @@
 #include "resources/RCMFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string path = "/tmp/quillmere-fuzz-datafile-" + std::to_string(::getpid()) + ".dat";
+  static const std::string path = std::filesystem::temp_directory_path().string() + "/quillmere-fuzz-datafile-" +
+                                  std::to_string(::getpid()) + ".dat";
   files::writeAtomic(path, std::string(reinterpret_cast<const char*>(data), size));
   auto file = loadDataFile(path);
   file->getString("settings::fullScreen", 0);

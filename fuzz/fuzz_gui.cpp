@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
 #include "core/GameExit.h"
@@ -30,7 +31,8 @@ TextMeasure fixedMeasure() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string path = "/tmp/quillmere-fuzz-gui-" + std::to_string(::getpid()) + ".gui";
+  static const std::string path =
+      std::filesystem::temp_directory_path().string() + "/quillmere-fuzz-gui-" + std::to_string(::getpid()) + ".gui";
   // The run objects documents read, without a run: the fonts and the GUI's
   // shared state (whose error listener keeps the messages quiet).
   static ScopedRunObject<TFontCache> fonts;

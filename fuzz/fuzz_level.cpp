@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "cards/CardCatalogue.h"
@@ -33,7 +34,8 @@ std::string catalogueText() {
 }
 
 const std::string& scratch(const char* what) {
-  static const std::string base = "/tmp/quillmere-fuzz-level-" + std::to_string(::getpid());
+  static const std::string base =
+      std::filesystem::temp_directory_path().string() + "/quillmere-fuzz-level-" + std::to_string(::getpid());
   static std::string paths[3] = {base + ".cards", base + ".lvl", base + "-saved.lvl"};
   return what[0] == 'c' ? paths[0] : what[0] == 'l' ? paths[1] : paths[2];
 }

@@ -18,6 +18,7 @@
 #include "platform/Files.h"
 #include "resources/Background.h"
 #include "resources/FontCache.h"
+#include "resources/PictureManifest.h"
 #include "resources/RCMFile.h"
 #include "resources/Settings.h"
 #include "screens/Branding.h"
@@ -94,6 +95,7 @@ std::vector<ContentProblem> checkContent(const std::string& folder) {
 
     auto languageText = files::readText("txt/lang.txt");
     language = languageText ? std::string(trimBlanks(*languageText)) : "";
+    check.useManifest(kPictureManifestPath);
     checkStartUpContent(check);
     TBranding::checkContent(check);
     TLoadingScreen::checkContent(check);

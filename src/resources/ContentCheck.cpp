@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "platform/Files.h"
 #include "platform/ImageCodec.h"
+#include "resources/PictureManifest.h"
 #include "resources/RCMFile.h"
 #include "resources/TxtFile.h"
 
@@ -71,6 +72,19 @@ void ContentCheck::problem(const std::string& file, const std::string& text, con
   problems_.push_back({file, text, from, key});
 }
 
+void ContentCheck::useManifest(const std::string& path) {
+  if (!files::isFile(path)) {
+    problem(path, "missing", "content check", "manifest of generated pictures");
+    return;
+  }
+  auto manifest = std::make_shared<PictureManifest>(PictureManifest::load(path));
+  for (const std::string& error : manifest->errors()) problem(path, error);
+  for (const ManifestPicture& picture : manifest->pictures())
+    needPicture(picture.path, path, "[" + picture.step + "] line " + std::to_string(picture.line));
+  manifest_ = std::move(manifest);
+  manifestPath_ = path;
+}
+
 std::vector<ContentProblem> ContentCheck::finish() {
   for (const Reference& ref : references_) resolve(ref);
   references_.clear();
@@ -109,9 +123,24 @@ void ContentCheck::resolvePicture(const Reference& ref) {
     problem(ref.path, "cannot be read: " + decoded.error, ref.from, ref.key);
     return;
   }
-  const PictureNeed& need = ref.picture;
-  if (need.frameW <= 0 || need.frameH <= 0) return;
   const int w = decoded.pixels->width, h = decoded.pixels->height;
+  const PictureNeed& need = ref.picture;
+  if (const ManifestPicture* listed = manifest_ ? manifest_->find(ref.path) : nullptr) {
+    if (w != listed->width || h != listed->height)
+      problem(ref.path,
+              std::to_string(w) + "x" + std::to_string(h) + ", the manifest lists " + std::to_string(listed->width) +
+                  "x" + std::to_string(listed->height),
+              ref.from, ref.key);
+    const int listedW = listed->frameWidth > 0 ? listed->frameWidth : listed->width;
+    const int listedH = listed->frameHeight > 0 ? listed->frameHeight : listed->height;
+    if (need.frameW > 0 && (need.frameW != listedW || need.frameH != listedH || need.frames > listed->frames))
+      problem(ref.path,
+              "read as " + std::to_string(need.frames) + " frames of " + std::to_string(need.frameW) + "x" +
+                  std::to_string(need.frameH) + ", the manifest lists " + std::to_string(listed->frames) + " of " +
+                  std::to_string(listedW) + "x" + std::to_string(listedH),
+              ref.from, ref.key);
+  }
+  if (need.frameW <= 0 || need.frameH <= 0) return;
   const int frames = (w / need.frameW) * (h / need.frameH);
   if (frames < need.frames)
     problem(ref.path,

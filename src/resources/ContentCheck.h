@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class PictureManifest;
 class TRCMFile;
 
 struct ContentProblem {
@@ -50,6 +51,10 @@ class ContentCheck {
   void needFile(const std::string& path, const std::string& from, const std::string& key);
   void problem(const std::string& file, const std::string& text, const std::string& from = "",
                const std::string& key = "");
+  // The manifest of generated pictures: every picture it lists must be there
+  // at exactly its size, and a reader must cut a listed picture as the
+  // manifest does.
+  void useManifest(const std::string& path);
 
   // --- resolve and report ----------------------------------------------------
   // Looks every reference up once and gives every problem found, in the
@@ -66,6 +71,8 @@ class ContentCheck {
   void resolve(const Reference& ref);
   void resolvePicture(const Reference& ref);
 
+  std::shared_ptr<const PictureManifest> manifest_;
+  std::string manifestPath_;
   std::vector<Reference> references_;
   std::vector<ContentProblem> problems_;
 };

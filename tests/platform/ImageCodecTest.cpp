@@ -36,7 +36,7 @@ bool anyTransparent(const Pixels& px) {
 
 TEST(PngSuite, EveryImageLoadsAsRgbaAndMatchesItsInterlacedTwin) {
   auto names = pngSuite();
-  if (names.empty()) GTEST_SKIP() << "no PngSuite images at " << kTestData;
+  ASSERT_GE(names.size(), 30u) << "the PngSuite images belong in " << kTestData << "/pngsuite";
   for (const std::string& name : names) {
     auto decoded = decodeFile(kTestData + "/pngsuite/" + name);
     ASSERT_TRUE(decoded.pixels) << name << ": " << decoded.error;
@@ -59,9 +59,9 @@ TEST(PngSuite, EveryImageLoadsAsRgbaAndMatchesItsInterlacedTwin) {
 }
 
 TEST(JpegFiles, ReferenceImagesLoadOrAreClearlyRefused) {
-  if (!fs::exists(kTestData + "/jpeg")) GTEST_SKIP() << "no JPEG test images";
   for (const char* name : {"testorig.jpg", "testimgint.jpg", "testimgari.jpg"}) {
     auto decoded = decodeFile(kTestData + "/jpeg/" + name);
+    ASSERT_NE(decoded.error, "missing") << name << " belongs in " << kTestData << "/jpeg";
     if (decoded.pixels) {
       EXPECT_EQ(decoded.pixels->width, 227) << name;
       EXPECT_EQ(decoded.pixels->height, 149) << name;
@@ -75,7 +75,7 @@ TEST(JpegFiles, ReferenceImagesLoadOrAreClearlyRefused) {
 TEST(BrokenPictures, AreRefusedWithAReason) {
   auto png = files::readAll(kTestData + "/pngsuite/basn6a08.png");
   auto jpg = files::readAll(kTestData + "/jpeg/testorig.jpg");
-  if (!png || !jpg) GTEST_SKIP();
+  ASSERT_TRUE(png && jpg) << "the reference pictures belong in " << kTestData;
   for (const std::string& bytes :
        {png->substr(0, png->size() / 2), jpg->substr(0, 200), std::string("not a picture at all"), std::string()}) {
     auto decoded = imagecodec::decode(bytes);

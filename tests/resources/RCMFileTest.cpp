@@ -114,7 +114,7 @@ TEST_F(DataFileText, NumbersIgnoreTheUsersLocale) {
       decimalComma = name;
       break;
     }
-  if (!decimalComma) GTEST_SKIP() << "no locale with a decimal comma is installed";
+  ASSERT_NE(decimalComma, nullptr) << "no locale with a decimal comma is installed (install-deps adds locales-all)";
   auto file = newDataFile();
   file->setFloat("g::v", 0.5f);
   auto back = read(written(*file));

@@ -28,7 +28,7 @@ class StartScreens : public GameSession {
 };
 
 TEST_F(StartScreens, PartnerPicturesAreTakenInOrderSkippingMissingOnes) {
-  if (!files::exists(kJpeg)) GTEST_SKIP() << "no JPEG test image";
+  ASSERT_TRUE(files::exists(kJpeg)) << kJpeg;
   GameFolderCopy game;
   game.remove("gfx/branding");
   const std::string picture = *files::readAll(kJpeg);
@@ -46,7 +46,7 @@ TEST_F(StartScreens, PartnerPicturesAreTakenInOrderSkippingMissingOnes) {
 }
 
 TEST_F(StartScreens, AClickSkipsAPartnerPictureOnlyAfterHalfASecond) {
-  if (!files::exists(kJpeg)) GTEST_SKIP() << "no JPEG test image";
+  ASSERT_TRUE(files::exists(kJpeg)) << kJpeg;
   GameFolderCopy game;
   game.remove("gfx/branding");
   game.write("gfx/branding/partnerscreen-1.jpg", *files::readAll(kJpeg));

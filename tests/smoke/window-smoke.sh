@@ -16,6 +16,9 @@ trap cleanup EXIT
 fail() { echo "window smoke test: $*" >&2; exit 1; }
 
 export QUILLMERE_DATA_HOME="$work/data"
+# The window manager's log and session files and Mesa's shader cache stay in
+# this run's folder, so runs side by side (or a desktop's own) never share them.
+export XDG_CACHE_HOME="$work/cache" XDG_CONFIG_HOME="$work/config"
 export ASAN_OPTIONS=detect_leaks=0
 unset QUILLMERE_HEADLESS WAYLAND_DISPLAY
 

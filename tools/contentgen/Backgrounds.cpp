@@ -2,9 +2,11 @@
 
 #include <string>
 
-void saveBackdrop(Output& out, const Canvas& c, int id) {
-  out.jpeg("gfx/backgrounds/background-" + std::to_string(id) + ".jpg", c, 90);
-}
+std::string backdropPath(int id) { return "gfx/backgrounds/background-" + std::to_string(id) + ".jpg"; }
+
+Canvas backdropCanvas(Output& out, int id) { return out.canvas(backdropPath(id)); }
+
+void saveBackdrop(Output& out, const Canvas& c, int id) { out.jpeg(backdropPath(id), c, 90); }
 
 void paintSeascape(Canvas& c, const Seascape& s) {
   paintSky(c, s.light, s.horizon);

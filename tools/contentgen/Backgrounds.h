@@ -4,13 +4,16 @@
 // Cards lie over the middle of each picture, so every backdrop keeps its
 // middle calm and darker than a card and puts its interest at the edges.
 #include <cstdint>
+#include <string>
 
 #include "Canvas.h"
 #include "Generator.h"
 #include "Scenery.h"
 
-constexpr int kBackdropWidth = 1024, kBackdropHeight = 768;
-
+// Backdrop `id`'s picture in the game folder.
+std::string backdropPath(int id);
+// A blank canvas of backdrop `id`'s size in the picture manifest.
+Canvas backdropCanvas(Output& out, int id);
 // Writes backdrop `id` into the game folder.
 void saveBackdrop(Output& out, const Canvas& c, int id);
 

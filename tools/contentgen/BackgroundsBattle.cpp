@@ -61,7 +61,7 @@ std::vector<BattleView> views() {
 }
 
 void drawBattleView(Output& out, const BattleView& v) {
-  Canvas c(kBackdropWidth, kBackdropHeight);
+  Canvas c = backdropCanvas(out, v.id);
   const Daylight d = v.light();
   paintSeascape(c, {d, v.horizon, 3, 0.8, 0.8, v.seed});
   Rng rng(v.seed);

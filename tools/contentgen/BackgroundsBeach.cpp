@@ -28,9 +28,10 @@ struct BeachView {
   double shipX, shipScale;
 };
 
-const double W = kBackdropWidth + 20, H = kBackdropHeight + 20;
-
-std::vector<BeachView> views() {
+// The views, their shores reaching just past the right and bottom edges of a
+// backdrop `width` x `height`.
+std::vector<BeachView> views(double width, double height) {
+  const double W = width + 20, H = height + 20;
   return {
       {2, daylight::noon, -1, 212, 5, 31,
        {{-20, 540}, {300, 470}, {700, 640}, {W, 600}, {{W, H}, {-20, H}}, 31},
@@ -99,7 +100,7 @@ void drawShallowsFromAbove(Canvas& c, const Daylight& d, const BeachView& v) {
 }
 
 void drawBeachView(Output& out, const BeachView& v) {
-  Canvas c(kBackdropWidth, kBackdropHeight);
+  Canvas c = backdropCanvas(out, v.id);
   Daylight d = v.light ? v.light() : daylight::noon();
   if (v.sunX >= 0) d.sunX = v.sunX;
   if (v.horizon <= 0) {
@@ -126,7 +127,12 @@ void drawBeachView(Output& out, const BeachView& v) {
 }
 
 GeneratorRegistration beach("backgrounds-beach", [](Output& out) {
-  for (const BeachView& v : views()) drawBeachView(out, v);
+  // Each view is laid out for its own backdrop's size in the manifest.
+  const std::vector<BeachView> all = views(0, 0);
+  for (size_t n = 0; n < all.size(); ++n) {
+    const ManifestPicture& backdrop = out.picture(backdropPath(all[n].id));
+    drawBeachView(out, views(backdrop.width, backdrop.height)[n]);
+  }
 });
 
 }  // namespace

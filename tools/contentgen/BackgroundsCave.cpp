@@ -265,7 +265,7 @@ void drawFloor(Canvas& c, const CaveView& v) {
 }
 
 void drawCaveView(Output& out, const CaveView& v) {
-  Canvas c(kBackdropWidth, kBackdropHeight);
+  Canvas c = backdropCanvas(out, v.id);
   paintBackWall(c, v);
   if (v.vault) drawVault(c, v.seed + 9);
   drawFloor(c, v);

@@ -94,7 +94,7 @@ void drawLampPost(Canvas& c, double x, double footY, double height, bool lit) {
 }
 
 void drawPortView(Output& out, const PortView& v) {
-  Canvas c(kBackdropWidth, kBackdropHeight);
+  Canvas c = backdropCanvas(out, v.id);
   const Daylight d = v.light();
   const double W = c.width();
   paintSeascape(c, {d, v.horizon, 4, 1, 0.7, v.seed});

@@ -130,7 +130,7 @@ void drawCorner(Canvas& c, const Daylight& d, const SeaView& v) {
 }
 
 void drawSeaView(Output& out, const SeaView& v) {
-  Canvas c(kBackdropWidth, kBackdropHeight);
+  Canvas c = backdropCanvas(out, v.id);
   const Daylight d = v.light();
   paintSky(c, d, v.horizon);
   if (v.light == daylight::night) drawStars(c, v.horizon - 20, 140, v.seed);

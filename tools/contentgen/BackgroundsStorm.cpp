@@ -43,7 +43,7 @@ std::vector<StormView> views() {
 }
 
 void drawStormView(Output& out, const StormView& v) {
-  Canvas c(kBackdropWidth, kBackdropHeight);
+  Canvas c = backdropCanvas(out, v.id);
   const Daylight d = daylight::storm();
   paintSky(c, d, v.horizon);
   // Low, heavy cloud in layers, lit faintly from behind where lightning strikes.

@@ -1,7 +1,7 @@
 // The winter backdrops: the frozen sound in the far north: a bright day among
 // the floes, the northern lights over the icebergs, a ship frozen in during a
 // snowfall, and the wide panorama of the sound that the extras screen scrolls
-// across (2048 wide, its two halves different shores).
+// across (two screens wide, its two halves different shores).
 #include <vector>
 
 #include "Backgrounds.h"
@@ -24,7 +24,6 @@ struct Fir {
 
 struct WinterView {
   int id;
-  int width;
   bool night;
   double horizon;
   uint32_t seed;
@@ -37,25 +36,24 @@ struct WinterView {
 };
 
 std::vector<WinterView> views() {
-  const int W = kBackdropWidth;
   return {
-      {31, W, false, 236, 311,
+      {31, false, 236, 311,
        {{130, 220, 70}, {430, 110, 30}, {860, 260, 90}},
        {{110, 560, 240, 50}, {880, 600, 260, 56}, {860, 380, 120, 22}, {230, 300, 90, 16}, {560, 282, 60, 10},
         {950, 470, 80, 14}, {70, 430, 110, 22}},
        {{40, 700, 200}, {110, 720, 150}},
        140, 260, 0, false},
-      {32, W, true, 262, 321,
+      {32, true, 262, 321,
        {{220, 300, 110}, {700, 180, 60}, {940, 240, 80}},
        {{160, 600, 260, 56}, {900, 560, 220, 48}, {330, 310, 90, 16}, {800, 330, 100, 18}},
        {{960, 700, 190}, {1010, 720, 140}},
        60, 0, 240, false},
-      {33, W, false, 222, 331,
+      {33, false, 222, 331,
        {{520, 140, 40}},
        {{120, 640, 300, 60}, {90, 420, 110, 20}, {640, 270, 80, 12}, {200, 320, 90, 16}},
        {},
        900, 280, 300, true},
-      {34, 2 * W, false, 240, 341,
+      {34, false, 240, 341,
        {{150, 260, 80}, {620, 120, 36}, {1180, 200, 60}, {1560, 380, 130}, {1930, 180, 70}},
        {{100, 590, 240, 52}, {420, 300, 100, 16}, {760, 290, 90, 14}, {980, 620, 260, 54}, {1250, 300, 110, 18},
         {1500, 640, 200, 40}, {1800, 600, 280, 58}, {1950, 320, 110, 18}, {1120, 280, 70, 12}},
@@ -87,7 +85,8 @@ void drawFrozenShip(Canvas& c, const Daylight& d) {
 }
 
 void drawWinterView(Output& out, const WinterView& v) {
-  Canvas c(v.width, kBackdropHeight);
+  Canvas c = backdropCanvas(out, v.id);
+  const double screens = c.width() * 0.75 / c.height();  // 4:3 screens side by side
   Daylight d = v.night ? daylight::night() : daylight::arctic();
   if (!v.night && v.id == 33) {
     // Snow weather: a greyer, softer light.
@@ -97,10 +96,10 @@ void drawWinterView(Output& out, const WinterView& v) {
   }
   paintSky(c, d, v.horizon);
   if (v.night) {
-    drawStars(c, v.horizon, 160 * v.width / kBackdropWidth, v.seed);
+    drawStars(c, v.horizon, static_cast<int>(160 * screens), v.seed);
     drawAurora(c, v.horizon - 40, 200, v.seed);
   } else {
-    cloudLayer(c, d, -20, v.horizon, 4 * v.width / kBackdropWidth, v.seed, 0.9);
+    cloudLayer(c, d, -20, v.horizon, static_cast<int>(4 * screens), v.seed, 0.9);
   }
   paintSea(c, d, v.horizon, c.height());
   seaRipples(c, d, v.horizon, c.height(), v.seed, 0.7);

@@ -196,7 +196,7 @@ void drawLife(Canvas& c) {
 }
 
 GeneratorRegistration wreck("backgrounds-wreck", [](Output& out) {
-  Canvas c(kBackdropWidth, kBackdropHeight);
+  Canvas c = backdropCanvas(out, 19);
   Daylight d = daylight::noon();
   d.dim = 0.3;
   d.dimColour = kDeepSea2;

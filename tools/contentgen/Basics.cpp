@@ -5,23 +5,26 @@
 namespace {
 
 void whiteSquare(Output& out) {
-  Canvas c(16, 16);
+  const std::string path = "gfx/white.png";
+  Canvas c = out.canvas(path);
   c.setColor(palette::kWhite);
   cairo_paint(c.cr());
-  out.png("gfx/white.png", c);
+  out.png(path, c);
 }
 
 // The probe tested against card outlines under the pointer: a small solid dot.
 void hoverPoint(Output& out) {
-  Canvas c(3, 3);
+  const std::string path = "gfx/point.png";
+  Canvas c = out.canvas(path);
   c.setColor(palette::kWhite);
   cairo_paint(c.cr());
-  out.png("gfx/point.png", c);
+  out.png(path, c);
 }
 
 // The window icon: a gold-edged card with a wave on a sea-blue disc.
 void icon(Output& out) {
-  Canvas c(64, 64);
+  const std::string path = "gfx/icon.png";
+  Canvas c = out.canvas(path);
   cairo_t* cr = c.cr();
   cairo_arc(cr, 32, 32, 30, 0, 2 * kPi);
   c.setColor(palette::kDeepSea2);
@@ -41,7 +44,7 @@ void icon(Output& out) {
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
   cairo_restore(cr);
-  out.png("gfx/icon.png", c);
+  out.png(path, c);
 }
 
 GeneratorRegistration basics("basics", [](Output& out) {

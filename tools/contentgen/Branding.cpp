@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "Fonts.h"
 #include "Generator.h"
 #include "Materials.h"
 
@@ -148,7 +149,7 @@ double drawTitleLettering(Canvas& c, double cx, double cy, double width, double 
   cairo_t* cr = c.cr();
   const char* title = "Quillmere";
   cairo_save(cr);
-  cairo_select_font_face(cr, "DejaVu Serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  selectFont(cr, "DejaVu Serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
   cairo_set_font_size(cr, maxSize);
   cairo_text_extents_t ext;
   cairo_text_extents(cr, title, &ext);
@@ -194,7 +195,8 @@ namespace {
 // The title logo: the emblem on the left, the lettering beside it, a gold
 // flourish beneath; transparent all around.
 void logo(Output& out) {
-  Canvas c(520, 160);
+  const std::string path = "gfx/gui/screen-title/en/logo.png";
+  Canvas c = out.canvas(path);
   drawEmblem(c, 74, 80, 66);
   const double h = drawTitleLettering(c, 332, 72, 356, 90);
   cairo_t* cr = c.cr();
@@ -208,14 +210,15 @@ void logo(Output& out) {
   strokeGoldEdge(c, 2.5);
   cairo_new_path(cr);
   drawGlint(c, 496, y, 7, kGoldLight, 0.9);
-  out.png("gfx/gui/screen-title/en/logo.png", c);
+  out.png(path, c);
 }
 
 // The splash before loading: the emblem on a sea chart.
 void partnerScreen(Output& out) {
-  Canvas c(1024, 768);
+  const std::string path = "gfx/branding/partnerscreen-1.jpg";
+  Canvas c = out.canvas(path);
   cairo_t* cr = c.cr();
-  fillParchment(c, 0, 0, 1024, 768, 4242);
+  fillParchment(c, 0, 0, c.width(), c.height(), 4242);
   // Faint chart lines: a compass's rhumb lines radiating from the middle.
   for (int i = 0; i < 32; ++i) {
     const double a = i * kPi / 16;
@@ -233,7 +236,7 @@ void partnerScreen(Output& out) {
   }
   drawEmblem(c, 512, 330, 165);
   const double h = drawTitleLettering(c, 512, 590, 520, 96);
-  cairo_select_font_face(cr, "DejaVu Serif", CAIRO_FONT_SLANT_ITALIC, CAIRO_FONT_WEIGHT_NORMAL);
+  selectFont(cr, "DejaVu Serif", CAIRO_FONT_SLANT_ITALIC, CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, 30);
   const char* line = "a voyage across the card table";
   cairo_text_extents_t ext;
@@ -241,7 +244,7 @@ void partnerScreen(Output& out) {
   cairo_move_to(cr, 512 - ext.width / 2 - ext.x_bearing, 590 + h / 2 + 52);
   c.setColor(kInk, 0.85);
   cairo_show_text(cr, line);
-  out.jpeg("gfx/branding/partnerscreen-1.jpg", c, 92);
+  out.jpeg(path, c, 92);
 }
 
 GeneratorRegistration branding("branding", [](Output& out) {

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "Fonts.h"
+
 Canvas::Canvas(int width, int height)
     : width_(width),
       height_(height),
@@ -40,8 +42,7 @@ void Canvas::verticalGradient(double x, double y, double w, double h, const Rgb&
 void Canvas::outlinedText(const std::string& text, double cx, double cy, double size, const Rgb& fill,
                           const Rgb& outline, double outlineWidth, bool bold) {
   cairo_save(cr_);
-  cairo_select_font_face(cr_, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
-                         bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  selectFont(cr_, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr_, size);
   cairo_text_extents_t ext;
   cairo_text_extents(cr_, text.c_str(), &ext);

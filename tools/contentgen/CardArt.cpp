@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Fonts.h"
 #include "Materials.h"
 
 namespace cardart {
@@ -11,9 +12,12 @@ namespace {
 
 const char* const kRanks[13] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
 
+// The picture whose size is the card's.
+constexpr const char* kCardOutline = "gfx/cards/mask.png";
+
 // Sets the face and size and returns the ink extents of the text.
 cairo_text_extents_t prepareText(cairo_t* cr, const char* family, const std::string& text, double size) {
-  cairo_select_font_face(cr, family, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  selectFont(cr, family, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
   cairo_set_font_size(cr, size);
   cairo_text_extents_t ext;
   cairo_text_extents(cr, text.c_str(), &ext);
@@ -34,6 +38,33 @@ void centredTextPath(cairo_t* cr, const char* family, const std::string& text, d
 
 }  // namespace
 
+CardSize cardSize() {
+  const ManifestPicture* outline = pictureManifest().find(kCardOutline);
+  if (!outline)
+    throw GeneratorError(std::string(kCardOutline) + ", whose size is every card's, is not in the picture manifest");
+  return {outline->width, outline->height};
+}
+
+Canvas cardCanvas(Output& out, const std::string& path) {
+  const ManifestPicture& p = out.picture(path);
+  const CardSize card = cardSize();
+  if (p.frameWidth != card.w || p.frameHeight != card.h)
+    throw GeneratorError(path + " has frames of " + sizeText(p.frameWidth, p.frameHeight) +
+                         " in the picture manifest, but a card is " + sizeText(card.w, card.h) + " (" +
+                         kCardOutline + ")");
+  return out.canvas(path);
+}
+
+double sheetX(const Canvas& sheet, int n) {
+  const int columns = sheet.width() / cardSize().w;
+  return (n % columns) * cardSize().w;
+}
+
+double sheetY(const Canvas& sheet, int n) {
+  const int columns = sheet.width() / cardSize().w;
+  return (n / columns) * cardSize().h;
+}
+
 const char* rankName(int rankIndex) { return kRanks[std::clamp(rankIndex, 0, 12)]; }
 
 const char* suitGlyph(int suit) {
@@ -48,7 +79,7 @@ const char* suitGlyph(int suit) {
 Rgb suitColour(int suit) { return suit == kHearts || suit == kDiamonds ? palette::kRedSuit : palette::kBlackSuit; }
 
 void bodyPath(Canvas& c, double ox, double oy, double inset) {
-  c.roundedRect(ox + kBodyX + inset, oy + kBodyY + inset, kBodyW - 2 * inset, kBodyH - 2 * inset,
+  c.roundedRect(ox + kBodyX + inset, oy + kBodyY + inset, bodyW() - 2 * inset, bodyH() - 2 * inset,
                 std::max(1.0, kRadius - inset * 0.6));
 }
 
@@ -91,7 +122,7 @@ void cornerIndex(Canvas& c, double ox, double oy, const std::string& rank, int s
   for (int turn = 0; turn < 2; ++turn) {
     cairo_save(cr);
     if (turn == 1) {
-      cairo_translate(cr, ox + kCardW, oy + kCardH);
+      cairo_translate(cr, ox + cardSize().w, oy + cardSize().h);
       cairo_rotate(cr, kPi);
     } else {
       cairo_translate(cr, ox, oy);

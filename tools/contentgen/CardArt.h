@@ -4,19 +4,32 @@
 // backs, swords, magic faces, overlays) is drawn from these, so that all of
 // them share one outline and one way of writing a rank.
 //
-// A card picture is 94 x 134 with a one-pixel transparent border: the body is
-// 92 x 132 with rounded corners of radius 7. Sheets hold their frames left to
-// right, top to bottom.
+// A card picture has a one-pixel transparent border: the body inside it has
+// rounded corners of radius 7. Its size is the size the picture manifest
+// gives the card's outline, gfx/cards/mask.png; the frames of every card sheet
+// are that size. Sheets hold their frames left to right, top to bottom.
 #include <string>
 #include <vector>
 
 #include "Canvas.h"
+#include "Generator.h"
 
 namespace cardart {
 
-constexpr int kCardW = 94;
-constexpr int kCardH = 134;
-constexpr double kBodyX = 1, kBodyY = 1, kBodyW = 92, kBodyH = 132, kRadius = 7;
+struct CardSize {
+  int w, h;
+};
+// The card's size in the picture manifest; throws GeneratorError when the
+// manifest does not list the card's outline.
+CardSize cardSize();
+constexpr double kBodyX = 1, kBodyY = 1, kRadius = 7;
+// The body's size: the card less its transparent border.
+inline double bodyW() { return cardSize().w - 2 * kBodyX; }
+inline double bodyH() { return cardSize().h - 2 * kBodyY; }
+
+// A blank canvas for a picture whose frames are cards; throws GeneratorError
+// when the manifest gives its frames another size than the card's.
+Canvas cardCanvas(Output& out, const std::string& path);
 
 // Colours the cards add to the palette, each a shade of a palette colour: the
 // violet of magic faces is named by the art direction for them alone.
@@ -77,8 +90,8 @@ enum FaceStyle { kClassic = 1, kSeaFaring = 2 };
 // style, its picture starting at (ox, oy).
 void standardFace(Canvas& c, double ox, double oy, FaceStyle style, int suit, int rankIndex);
 
-// A sheet of 13 columns: where frame n starts.
-inline double sheetX(int n) { return (n % 13) * kCardW; }
-inline double sheetY(int n) { return (n / 13) * kCardH; }
+// Where frame n of a sheet of cards starts.
+double sheetX(const Canvas& sheet, int n);
+double sheetY(const Canvas& sheet, int n);
 
 }  // namespace cardart

@@ -44,11 +44,11 @@ void ropeAlong(Canvas& c, const std::vector<std::pair<double, double>>& pts, dou
 
 // revers-1: a lattice of rope on deep water with a knot at its heart.
 void ropeKnotBack(Output& out) {
-  Canvas c(kCardW, kCardH);
+  Canvas c = cardCanvas(out, "gfx/cards/revers-1.png");
   cairo_t* cr = c.cr();
   backFrame(c, palette::kDeepSea2, palette::kSand);
   clipToBody(c, 0, 0);
-  cairo_rectangle(cr, 7, 7, kCardW - 14, kCardH - 14);
+  cairo_rectangle(cr, 7, 7, c.width() - 14, c.height() - 14);
   cairo_clip(cr);
   for (int i = -8; i <= 8; ++i) {
     drawRope(c, 47 + i * 18 - 80, -10, 47 + i * 18 + 80, 150, 2.2);
@@ -78,7 +78,7 @@ void ropeKnotBack(Output& out) {
 
 // revers-2: a gold compass rose on a night-blue chart.
 void compassBack(Output& out) {
-  Canvas c(kCardW, kCardH);
+  Canvas c = cardCanvas(out, "gfx/cards/revers-2.png");
   cairo_t* cr = c.cr();
   backFrame(c, palette::kDeepSea, palette::kGold);
   // Rhumb lines fanning out from the rose, as on a chart.
@@ -116,7 +116,7 @@ void compassBack(Output& out) {
 
 // revers-3: a gold anchor in a coil of rope on a deep red field.
 void anchorBack(Output& out) {
-  Canvas c(kCardW, kCardH);
+  Canvas c = cardCanvas(out, "gfx/cards/revers-3.png");
   cairo_t* cr = c.cr();
   const Rgb field = palette::kRedSuit.darker(0.35);
   backFrame(c, field, palette::kSand);

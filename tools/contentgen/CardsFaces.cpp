@@ -2,7 +2,6 @@
 // the sets' previews, and the faces that stand alone: the fixed card, the
 // hammer and the dice card.
 #include <cmath>
-#include <memory>
 
 #include "CardArt.h"
 #include "Generator.h"
@@ -80,7 +79,8 @@ void ropeRing(Canvas& c, double cx, double cy, double r, double thickness) {
 void seaBody(Canvas& c, double ox, double oy, uint32_t seed) {
   cairo_t* cr = c.cr();
   bodyPath(c, ox, oy);
-  cairo_pattern_t* p = cairo_pattern_create_linear(ox, oy, ox + kCardW, oy + kCardH);
+  const CardSize card = cardSize();
+  cairo_pattern_t* p = cairo_pattern_create_linear(ox, oy, ox + card.w, oy + card.h);
   const Rgb a = palette::kSand.lighter(0.6), b = palette::kSand.lighter(0.15);
   cairo_pattern_add_color_stop_rgb(p, 0, a.r, a.g, a.b);
   cairo_pattern_add_color_stop_rgb(p, 1, b.r, b.g, b.b);
@@ -88,7 +88,7 @@ void seaBody(Canvas& c, double ox, double oy, uint32_t seed) {
   cairo_fill(cr);
   cairo_pattern_destroy(p);
   clipToBody(c, ox, oy);
-  speckle(c, ox, oy, kCardW, kCardH, palette::kParchmentDark, 0.25, 60, seed);
+  speckle(c, ox, oy, card.w, card.h, palette::kParchmentDark, 0.25, 60, seed);
   cairo_restore(cr);
   // A navy double line inside the edge, like a chart's border.
   bodyPath(c, ox, oy, 3.5);
@@ -150,28 +150,27 @@ void seaFace(Canvas& c, double ox, double oy, int suit, int rankIndex) {
   cornerIndex(c, ox, oy, rankName(rankIndex), suit, ink);
 }
 
-std::unique_ptr<Canvas> drawSet(FaceStyle style) {
-  auto sheet = std::make_unique<Canvas>(13 * kCardW, 4 * kCardH);
-  for (int n = 0; n < 52; ++n) standardFace(*sheet, sheetX(n), sheetY(n), style, n / 13 + 1, n % 13);
-  return sheet;
+void drawSet(Canvas& sheet, FaceStyle style) {
+  for (int n = 0; n < 52; ++n) standardFace(sheet, sheetX(sheet, n), sheetY(sheet, n), style, n / 13 + 1, n % 13);
 }
 
 // Three faces of the set fanned out, to choose the set by.
 void preview(Output& out, const std::string& path, const Canvas& sheet) {
-  Canvas c(96, 128);
+  const CardSize card = cardSize();
+  Canvas c = out.canvas(path);
   cairo_t* cr = c.cr();
   const int shown[3] = {11 + 26, 0 + 13, 12};  // Q of diamonds, A of spades, K of hearts
   const double angles[3] = {-0.2, 0, 0.2};
   for (int i = 0; i < 3; ++i) {
     cairo_save(cr);
-    cairo_translate(cr, 48, 114);
+    cairo_translate(cr, c.width() / 2.0, 114);
     cairo_rotate(cr, angles[i]);
     cairo_scale(cr, 0.68, 0.68);
-    cairo_translate(cr, -kCardW / 2.0, -kCardH + 4);
-    softShadow(c, kBodyX, kBodyY, kBodyW, kBodyH, kRadius, 3, 0.25);
-    cairo_rectangle(cr, 0, 0, kCardW, kCardH);
+    cairo_translate(cr, -card.w / 2.0, -card.h + 4);
+    softShadow(c, kBodyX, kBodyY, bodyW(), bodyH(), kRadius, 3, 0.25);
+    cairo_rectangle(cr, 0, 0, card.w, card.h);
     cairo_clip(cr);
-    cairo_set_source_surface(cr, sheet.surface(), -sheetX(shown[i]), -sheetY(shown[i]));
+    cairo_set_source_surface(cr, sheet.surface(), -sheetX(sheet, shown[i]), -sheetY(sheet, shown[i]));
     cairo_paint(cr);
     cairo_restore(cr);
   }
@@ -182,7 +181,8 @@ void preview(Output& out, const std::string& path, const Canvas& sheet) {
 void fixedCard(Canvas& c, double ox, double oy) {
   plainBody(c, ox, oy, palette::kCardFace);
   cairo_t* cr = c.cr();
-  c.roundedRect(ox + 8, oy + 8, kCardW - 16, kCardH - 16, 5);
+  const CardSize card = cardSize();
+  c.roundedRect(ox + 8, oy + 8, card.w - 16, card.h - 16, 5);
   c.setColor(palette::kSkyPale);
   cairo_fill_preserve(cr);
   strokeGoldEdge(c, 2.0);
@@ -191,7 +191,7 @@ void fixedCard(Canvas& c, double ox, double oy) {
   for (int turn = 0; turn < 2; ++turn) {
     cairo_save(cr);
     if (turn) {
-      cairo_translate(cr, ox + kCardW, oy + kCardH);
+      cairo_translate(cr, ox + card.w, oy + card.h);
       cairo_rotate(cr, kPi);
     } else {
       cairo_translate(cr, ox, oy);
@@ -208,7 +208,7 @@ void hammerCard(Canvas& c, double ox, double oy) {
   c.setColor(palette::kSand);
   cairo_fill(cr);
   clipToBody(c, ox, oy);
-  speckle(c, ox, oy, kCardW, kCardH, palette::kParchmentDark.darker(0.3), 0.5, 140, 105);
+  speckle(c, ox, oy, cardSize().w, cardSize().h, palette::kParchmentDark.darker(0.3), 0.5, 140, 105);
   cairo_restore(cr);
   bodyPath(c, ox, oy, 2);
   strokeGoldEdge(c, 3.0);
@@ -291,14 +291,16 @@ void diceCard(Canvas& c, double ox, double oy) {
 GeneratorRegistration faces("cards-faces", [](Output& out) {
   const std::pair<FaceStyle, const char*> sets[] = {{kClassic, "classic"}, {kSeaFaring, "sea"}};
   for (const auto& [style, name] : sets) {
-    auto sheet = drawSet(style);
-    out.png(std::string("gfx/cards/sets/") + name + ".png", *sheet);
-    preview(out, std::string("gfx/cards/sets/") + name + "-preview.png", *sheet);
+    const std::string path = std::string("gfx/cards/sets/") + name + ".png";
+    Canvas sheet = cardCanvas(out, path);
+    drawSet(sheet, style);
+    out.png(path, sheet);
+    preview(out, std::string("gfx/cards/sets/") + name + "-preview.png", sheet);
   }
-  Canvas special(3 * kCardW, kCardH);
-  fixedCard(special, 0, 0);
-  hammerCard(special, kCardW, 0);
-  diceCard(special, 2 * kCardW, 0);
+  Canvas special = cardCanvas(out, "gfx/cards/special.png");
+  fixedCard(special, sheetX(special, 0), sheetY(special, 0));
+  hammerCard(special, sheetX(special, 1), sheetY(special, 1));
+  diceCard(special, sheetX(special, 2), sheetY(special, 2));
   out.png("gfx/cards/special.png", special);
 });
 

@@ -40,10 +40,10 @@ void magicFrame(Canvas& c, double ox, double oy) {
 }
 
 GeneratorRegistration magic("cards-magic", [](Output& out) {
-  Canvas sheet(13 * kCardW, 4 * kCardH);
+  Canvas sheet = cardCanvas(out, "gfx/cards/magic.png");
   for (int n = 0; n < 52; ++n) {
-    standardFace(sheet, sheetX(n), sheetY(n), kClassic, n / 13 + 1, n % 13);
-    magicFrame(sheet, sheetX(n), sheetY(n));
+    standardFace(sheet, sheetX(sheet, n), sheetY(sheet, n), kClassic, n / 13 + 1, n % 13);
+    magicFrame(sheet, sheetX(sheet, n), sheetY(sheet, n));
   }
   out.png("gfx/cards/magic.png", sheet);
 });

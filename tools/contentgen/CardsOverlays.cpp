@@ -16,26 +16,28 @@ namespace {
 
 // over.png: a warm glow around the card, the card's own area lightly lit.
 void highlight(Output& out) {
-  Canvas c(kCardW + 16, kCardH + 16);
+  const std::string path = "gfx/cards/over.png";
+  Canvas c = out.canvas(path);
   cairo_t* cr = c.cr();
+  const double ox = (c.width() - cardSize().w) / 2.0, oy = (c.height() - cardSize().h) / 2.0;  // the glow's room
   for (int i = 8; i >= 1; --i) {
-    bodyPath(c, 8, 8, -i * 0.9);
+    bodyPath(c, ox, oy, -i * 0.9);
     c.setColor(palette::kGoldLight, 0.05 + 0.06 * (8 - i));
     cairo_set_line_width(cr, 1.8);
     cairo_stroke(cr);
   }
-  bodyPath(c, 8, 8);
+  bodyPath(c, ox, oy);
   c.setColor(palette::kGoldLight, 0.3);
   cairo_fill_preserve(cr);
   c.setColor(palette::kGoldLight);
   cairo_set_line_width(cr, 2.5);
   cairo_stroke(cr);
-  out.png("gfx/cards/over.png", c);
+  out.png(path, c);
 }
 
 // mask.png: exactly the card's outline, every pixel fully on or off.
 void mask(Output& out) {
-  Canvas c(kCardW, kCardH);
+  Canvas c = cardCanvas(out, "gfx/cards/mask.png");
   cairo_set_antialias(c.cr(), CAIRO_ANTIALIAS_NONE);
   bodyPath(c, 0, 0);
   c.setColor(palette::kWhite);
@@ -62,11 +64,11 @@ void cloud(Canvas& c, double x, double y, double scale, const Rgb& body, double 
 // storm.png: a thundercloud over the card's upper right with rain and a bolt;
 // the top-left corner stays clear so the rank can still be read.
 void storm(Output& out) {
-  Canvas c(kCardW, kCardH + 14);
+  Canvas c = out.canvas("gfx/cards/storm.png");
   cairo_t* cr = c.cr();
   // A dark swirl around the card's edge.
   cairo_save(cr);
-  cairo_translate(cr, 0, 7);
+  cairo_translate(cr, 0, (c.height() - cardSize().h) / 2.0);
   bodyPath(c, 0, 0);
   cairo_clip(cr);
   cairo_pattern_t* v = cairo_pattern_create_radial(40, 70, 30, 47, 67, 88);
@@ -104,14 +106,17 @@ void storm(Output& out) {
 
 // snow.png: snow settling on a face-down card, frame by frame.
 void snow(Output& out) {
-  constexpr int kFrameW = 100, kFrameH = 144, kFrames = 9;
-  Canvas c(kFrameW * kFrames, kFrameH);
+  const std::string path = "gfx/cards/snow.png";
+  const ManifestPicture& strip = out.picture(path);
+  const double w = cardSize().w, h = cardSize().h;
+  Canvas c = out.canvas(path);
   cairo_t* cr = c.cr();
-  for (int f = 0; f < kFrames; ++f) {
-    const double t = (f + 1) / static_cast<double>(kFrames);
-    const double ox = f * kFrameW + 3, oy = 5;  // the card body inside the frame
+  for (int f = 0; f < strip.frames; ++f) {
+    const double t = (f + 1) / static_cast<double>(strip.frames);
+    // The card in the middle of the frame, with room for the snow around it.
+    const double ox = f * strip.frameWidth + (strip.frameWidth - w) / 2, oy = (strip.frameHeight - h) / 2;
     cairo_save(cr);
-    cairo_rectangle(cr, f * kFrameW, 0, kFrameW, kFrameH);
+    cairo_rectangle(cr, f * strip.frameWidth, 0, strip.frameWidth, strip.frameHeight);
     cairo_clip(cr);
     // Frost over the card.
     bodyPath(c, ox, oy);
@@ -120,9 +125,9 @@ void snow(Output& out) {
     // A cap of snow along the top edge, hanging over the sides, and a drift below.
     const double cap = 6 + 20 * t, drift = 6 + 26 * t;
     cairo_move_to(cr, ox - 3, oy + 4);
-    cairo_curve_to(cr, ox + 10, oy - 5, ox + 80, oy - 6, ox + 97, oy + 3);
+    cairo_curve_to(cr, ox + 10, oy - 5, ox + 80, oy - 6, ox + w + 3, oy + 3);
     for (int i = 6; i >= 0; --i) {
-      const double x = ox + i * 94 / 6.0, sag = cap * (0.7 + 0.3 * std::sin(i * 1.7 + 0.4));
+      const double x = ox + i * w / 6.0, sag = cap * (0.7 + 0.3 * std::sin(i * 1.7 + 0.4));
       cairo_line_to(cr, x, oy + sag);
     }
     cairo_close_path(cr);
@@ -131,10 +136,10 @@ void snow(Output& out) {
     c.setColor(palette::kIceBlue, 0.8);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
-    cairo_move_to(cr, ox - 3, oy + 134);
-    cairo_curve_to(cr, ox + 20, oy + 134 - drift, ox + 60, oy + 134 - drift * 0.5, ox + 97, oy + 134 - drift * 0.8);
-    cairo_line_to(cr, ox + 97, oy + 137);
-    cairo_line_to(cr, ox - 3, oy + 137);
+    cairo_move_to(cr, ox - 3, oy + h);
+    cairo_curve_to(cr, ox + 20, oy + h - drift, ox + 60, oy + h - drift * 0.5, ox + w + 3, oy + h - drift * 0.8);
+    cairo_line_to(cr, ox + w + 3, oy + h + 3);
+    cairo_line_to(cr, ox - 3, oy + h + 3);
     cairo_close_path(cr);
     c.setColor(palette::kWhite);
     cairo_fill_preserve(cr);
@@ -144,7 +149,7 @@ void snow(Output& out) {
     Rng rng(900);
     for (int i = 0; i < 7; ++i) {
       const double x = ox + 8 + i * 13 + rng.uniform(-2, 2), len = (4 + rng.uniform(0, 9)) * t;
-      const double top = oy + cap * (0.7 + 0.3 * std::sin((x - ox) / 94 * 6 * 1.7 + 0.4)) - 1;
+      const double top = oy + cap * (0.7 + 0.3 * std::sin((x - ox) / w * 6 * 1.7 + 0.4)) - 1;
       cairo_move_to(cr, x - 2.5, top);
       cairo_line_to(cr, x, top + len);
       cairo_line_to(cr, x + 2.5, top);
@@ -162,30 +167,32 @@ void snow(Output& out) {
     }
     cairo_restore(cr);
   }
-  out.png("gfx/cards/snow.png", c);
+  out.png(path, c);
 }
 
 // shallow-anim.png: shallow water rising over a card, face or back; the face
 // stays readable under it.
 void shallowWater(Output& out) {
-  constexpr int kFrames = 9;
-  Canvas c(kCardW * kFrames, kCardH);
+  const std::string path = "gfx/cards/shallow-anim.png";
+  const int frames = out.picture(path).frames;
+  const int cardW = cardSize().w, cardH = cardSize().h;
+  Canvas c = cardCanvas(out, path);
   cairo_t* cr = c.cr();
-  for (int f = 0; f < kFrames; ++f) {
-    const double t = (f + 1) / static_cast<double>(kFrames);
-    const double ox = f * kCardW;
+  for (int f = 0; f < frames; ++f) {
+    const double t = (f + 1) / static_cast<double>(frames);
+    const double ox = sheetX(c, f);
     clipToBody(c, ox, 0);
-    const double level = kCardH * (1 - t) - 4 * t;  // the waterline, rising to above the top
+    const double level = cardH * (1 - t) - 4 * t;  // the waterline, rising to above the top
     auto surface = [&](double dy) {
       cairo_move_to(cr, ox, level + dy);
-      for (int x = 0; x <= kCardW; x += 2)
+      for (int x = 0; x <= cardW; x += 2)
         cairo_line_to(cr, ox + x, level + dy + 2.2 * std::sin(x * 0.19 + f * 0.7));
     };
     surface(0);
-    cairo_line_to(cr, ox + kCardW, kCardH);
-    cairo_line_to(cr, ox, kCardH);
+    cairo_line_to(cr, ox + cardW, cardH);
+    cairo_line_to(cr, ox, cardH);
     cairo_close_path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, level, 0, kCardH);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, level, 0, cardH);
     const Rgb top = palette::kSky, deep = palette::kShallowSea;
     cairo_pattern_add_color_stop_rgba(g, 0, top.r, top.g, top.b, 0.28);
     cairo_pattern_add_color_stop_rgba(g, 1, deep.r, deep.g, deep.b, 0.42);
@@ -195,7 +202,7 @@ void shallowWater(Output& out) {
     // Light rippling on the bottom of the water.
     Rng rng(2026);
     for (int i = 0; i < 14; ++i) {
-      const double x = ox + rng.uniform(0, kCardW), y = rng.uniform(10, kCardH), w = rng.uniform(8, 18);
+      const double x = ox + rng.uniform(0, cardW), y = rng.uniform(10, cardH), w = rng.uniform(8, 18);
       if (y < level + 4) continue;
       cairo_move_to(cr, x - w / 2, y);
       cairo_curve_to(cr, x - w / 4, y - 2.5, x + w / 4, y + 2.5, x + w / 2, y);
@@ -216,7 +223,7 @@ void shallowWater(Output& out) {
     cairo_stroke(cr);
     cairo_restore(cr);
   }
-  out.png("gfx/cards/shallow-anim.png", c);
+  out.png(path, c);
 }
 
 struct Stone {
@@ -226,7 +233,9 @@ struct Stone {
 // card-rocks.png: rocks piling up on the card, deepest at its foot and right
 // side, leaving the top-left corner (the rank of a card shown face up) clear.
 void rocks(Output& out) {
-  constexpr int kFrameW = 110, kFrameH = 145, kFrames = 10;
+  const std::string path = "gfx/cards/card-rocks.png";
+  const ManifestPicture& strip = out.picture(path);
+  const int frameW = strip.frameWidth, frameH = strip.frameHeight, frames = strip.frames;
   Rng rng(1010);
   std::vector<Stone> stones;
   while (stones.size() < 36) {
@@ -238,24 +247,24 @@ void rocks(Output& out) {
     Stone s{x, y, rng.uniform(7, 13), 0, rng.uniform(-0.12, 0.12), rng.uniform(-0.6, 0.6)};
     s.rx *= 0.8 + 0.4 * (s.y - 24) / 114;  // bigger stones lower down
     s.ry = s.rx * rng.uniform(0.6, 0.85);
-    s.x = std::clamp(s.x, s.rx + 2, kFrameW - s.rx - 2);
+    s.x = std::clamp(s.x, s.rx + 2, frameW - s.rx - 2);
     stones.push_back(s);
   }
   // The lower stones first, so the upper ones lie on top of them.
   std::sort(stones.begin(), stones.end(), [](const Stone& a, const Stone& b) { return a.y > b.y; });
 
-  Canvas c(kFrameW * kFrames, kFrameH);
+  Canvas c = out.canvas(path);
   cairo_t* cr = c.cr();
-  for (int f = 0; f < kFrames; ++f) {
-    const double ox = f * kFrameW;
-    const size_t shown = stones.size() * (f + 1) / kFrames;
+  for (int f = 0; f < frames; ++f) {
+    const double ox = f * frameW;
+    const size_t shown = stones.size() * (f + 1) / frames;
     cairo_save(cr);
-    cairo_rectangle(cr, ox, 0, kFrameW, kFrameH);
+    cairo_rectangle(cr, ox, 0, frameW, frameH);
     cairo_clip(cr);
     // Sand blown over the lower card.
-    cairo_move_to(cr, ox + 4, kFrameH - 2);
-    cairo_curve_to(cr, ox + 30, kFrameH - 10 - 3 * f, ox + 80, kFrameH - 30 - 4 * f, ox + 106, kFrameH - 24 - 3 * f);
-    cairo_line_to(cr, ox + 106, kFrameH - 2);
+    cairo_move_to(cr, ox + 4, frameH - 2);
+    cairo_curve_to(cr, ox + 30, frameH - 10 - 3 * f, ox + 80, frameH - 30 - 4 * f, ox + 106, frameH - 24 - 3 * f);
+    cairo_line_to(cr, ox + 106, frameH - 2);
     cairo_close_path(cr);
     c.setColor(palette::kParchmentDark, 0.85);
     cairo_fill(cr);
@@ -281,7 +290,7 @@ void rocks(Output& out) {
     }
     cairo_restore(cr);
   }
-  out.png("gfx/cards/card-rocks.png", c);
+  out.png(path, c);
 }
 
 GeneratorRegistration overlays("cards-overlays", [](Output& out) {

@@ -15,7 +15,8 @@ const char* const kSwordRanks[13] = {"2", "3", "4", "5", "6", "7", "8", "9", "10
 void swordCard(Canvas& c, double ox, double oy, const std::string& rank) {
   cairo_t* cr = c.cr();
   bodyPath(c, ox, oy);
-  cairo_pattern_t* field = cairo_pattern_create_linear(ox, oy, ox + kCardW * 0.6, oy + kCardH);
+  const CardSize card = cardSize();
+  cairo_pattern_t* field = cairo_pattern_create_linear(ox, oy, ox + card.w * 0.6, oy + card.h);
   const Rgb hi = kSteel.lighter(0.28), lo = kSteel.darker(0.3);
   cairo_pattern_add_color_stop_rgb(field, 0, hi.r, hi.g, hi.b);
   cairo_pattern_add_color_stop_rgb(field, 1, lo.r, lo.g, lo.b);
@@ -26,7 +27,7 @@ void swordCard(Canvas& c, double ox, double oy, const std::string& rank) {
   clipToBody(c, ox, oy);
   for (int i = -6; i < 14; ++i) {
     cairo_move_to(cr, ox + i * 12, oy);
-    cairo_line_to(cr, ox + i * 12 + kCardH * 0.6, oy + kCardH);
+    cairo_line_to(cr, ox + i * 12 + card.h * 0.6, oy + card.h);
   }
   c.setColor(palette::kWhite, 0.06);
   cairo_set_line_width(cr, 4);
@@ -51,8 +52,8 @@ void swordCard(Canvas& c, double ox, double oy, const std::string& rank) {
 }
 
 GeneratorRegistration swords("cards-swords", [](Output& out) {
-  Canvas sheet(13 * kCardW, kCardH);
-  for (int n = 0; n < 13; ++n) swordCard(sheet, n * kCardW, 0, kSwordRanks[n]);
+  Canvas sheet = cardCanvas(out, "gfx/cards/swords.png");
+  for (int n = 0; n < 13; ++n) swordCard(sheet, sheetX(sheet, n), sheetY(sheet, n), kSwordRanks[n]);
   out.png("gfx/cards/swords.png", sheet);
 });
 

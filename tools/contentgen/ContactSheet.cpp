@@ -10,6 +10,8 @@
 #include <memory>
 
 #include "Canvas.h"
+#include "Fonts.h"
+#include "core/Log.h"
 
 namespace fs = std::filesystem;
 
@@ -172,8 +174,7 @@ void drawChecker(cairo_t* cr, double x, double y, double w, double h) {
 }
 
 void drawLabel(cairo_t* cr, std::string text, double x, double y, double width, double size, bool bold) {
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
-                         bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  selectFont(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, size);
   cairo_text_extents_t ext;
   cairo_text_extents(cr, text.c_str(), &ext);
@@ -199,7 +200,7 @@ bool renderSheet(const std::vector<Placed>& items, double height, const std::str
     }
     SurfacePtr pic = loadPicture(p.path);
     if (!pic) {
-      std::fprintf(stderr, "contact sheet: cannot read %s\n", p.path.string().c_str());
+      logError("contentgen", "contact sheet: cannot read " + p.path.string());
       continue;
     }
     const double pw = cairo_image_surface_get_width(pic.get()), ph = cairo_image_surface_get_height(pic.get());
@@ -227,7 +228,7 @@ std::string sheetName(const std::string& outPng, int index, bool numbered) {
 int writeContactSheets(const std::string& outPng, const std::string& gameDir, const std::vector<std::string>& folders) {
   const std::vector<Entry> entries = collect(gameDir, folders);
   if (entries.empty()) {
-    std::fprintf(stderr, "contact sheet: no pictures under %s\n", gameDir.c_str());
+    logError("contentgen", "contact sheet: no pictures under " + gameDir);
     return -1;
   }
   // Lay everything out first, sheet by sheet, then draw.
@@ -250,7 +251,7 @@ int writeContactSheets(const std::string& outPng, const std::string& gameDir, co
   for (const Entry& e : entries) {
     SurfacePtr pic = loadPicture(e.path);
     if (!pic) {
-      std::fprintf(stderr, "contact sheet: cannot read %s\n", e.path.string().c_str());
+      logError("contentgen", "contact sheet: cannot read " + e.path.string());
       continue;
     }
     const double pw = cairo_image_surface_get_width(pic.get()), ph = cairo_image_surface_get_height(pic.get());
@@ -281,10 +282,10 @@ int writeContactSheets(const std::string& outPng, const std::string& gameDir, co
   for (size_t i = 0; i < sheets.size(); ++i) {
     const std::string path = sheetName(outPng, static_cast<int>(i) + 1, numbered);
     if (!renderSheet(sheets[i], heights[i], path)) {
-      std::fprintf(stderr, "contact sheet: cannot write %s\n", path.c_str());
+      logError("contentgen", "contact sheet: cannot write " + path);
       return -1;
     }
-    std::printf("contact sheet: %s\n", path.c_str());
+    logInfo("contentgen", "contact sheet: " + path);
     ++written;
   }
   return written;

@@ -1,29 +1,87 @@
 #include "Generator.h"
 
-#include <cstdio>
 #include <filesystem>
 
-#include "Canvas.h"
+#include "core/Log.h"
 
-std::string Output::path(const std::string& relative) const {
-  std::filesystem::path full = std::filesystem::path(root_) / relative;
-  std::filesystem::create_directories(full.parent_path());
-  return full.string();
+namespace {
+
+PictureManifest& manifest() {
+  static PictureManifest instance;
+  return instance;
 }
 
-void Output::record(bool ok, const std::string& relative) {
-  if (ok) {
-    ++written_;
-  } else {
-    ++failures_;
-    std::fprintf(stderr, "contentgen: cannot write %s\n", relative.c_str());
+bool endsWith(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+}  // namespace
+
+const PictureManifest& pictureManifest() { return manifest(); }
+void usePictureManifest(PictureManifest m) { manifest() = std::move(m); }
+std::string sizeText(int width, int height) { return std::to_string(width) + "x" + std::to_string(height); }
+
+std::string Output::notAllowed(const std::string& relative) const {
+  const ManifestPicture* p = manifest().find(relative);
+  if (!p) return "not in the picture manifest";
+  if (p->path != relative) return "spelt " + p->path + " in the picture manifest";
+  if (p->step != step_) return "listed under [" + p->step + "] in the picture manifest, not under [" + step_ + "]";
+  return "";
+}
+
+const ManifestPicture& Output::picture(const std::string& relative) const {
+  if (const std::string why = notAllowed(relative); !why.empty()) throw GeneratorError(relative + ": " + why);
+  return *manifest().find(relative);
+}
+
+Canvas Output::canvas(const std::string& relative) const {
+  const ManifestPicture& p = picture(relative);
+  return Canvas(p.width, p.height);
+}
+
+void Output::fail(const std::string& message) {
+  logError("contentgen", "contentgen: " + step_ + ": " + message);
+  ++failures_;
+}
+
+bool Output::mayWrite(const std::string& relative, const Canvas& canvas, const char* extension) {
+  std::string why = notAllowed(relative);
+  if (why.empty()) {
+    const ManifestPicture& p = *manifest().find(relative);
+    if (canvas.width() != p.width || canvas.height() != p.height)
+      why = "drawn at " + sizeText(canvas.width(), canvas.height()) + ", the picture manifest says " +
+            sizeText(p.width, p.height);
+    else if (!endsWith(relative, extension))
+      why = std::string("its name does not end in ") + extension;
+    else if (writtenSet_.count(relative))
+      why = "written already";
   }
+  if (!why.empty()) {
+    fail("refused to write " + relative + ": " + why);
+    return false;
+  }
+  writtenSet_.insert(relative);
+  std::error_code ec;
+  std::filesystem::create_directories((std::filesystem::path(root_) / relative).parent_path(), ec);
+  return true;
 }
 
-void Output::png(const std::string& relative, const Canvas& canvas) { record(canvas.savePng(path(relative)), relative); }
+void Output::png(const std::string& relative, const Canvas& canvas) {
+  if (!mayWrite(relative, canvas, ".png")) return;
+  if (canvas.savePng(root_ + "/" + relative)) written_.push_back(relative);
+  else fail("cannot write " + root_ + "/" + relative);
+}
 
 void Output::jpeg(const std::string& relative, const Canvas& canvas, int quality) {
-  record(canvas.saveJpeg(path(relative), quality), relative);
+  if (!mayWrite(relative, canvas, ".jpg")) return;
+  if (canvas.saveJpeg(root_ + "/" + relative, quality)) written_.push_back(relative);
+  else fail("cannot write " + root_ + "/" + relative);
+}
+
+void Output::finish() {
+  for (const ManifestPicture& p : manifest().pictures())
+    if (p.step == step_ && !writtenSet_.count(p.path))
+      fail(p.path + " is listed in the picture manifest (line " + std::to_string(p.line) + ") but was not written");
 }
 
 std::vector<GeneratorStep>& generatorSteps() {

@@ -1,20 +1,21 @@
 // Panels of the GUI toolkit: the message pop-up's scroll, the small gold
 // panel that shows an amount of gold, and the frame pictures of the default
 // window theme "temat1" (gfx/gui/window/temat1.txt names them and says where
-// each is cut; keep the two in step).
+// each is cut; keep the two in step). Sizes and frames are the picture
+// manifest's (content/gfx/pictures.manifest).
 //
-//   gfx/gui/popUp/scroll.png        460x400 parchment scroll, rolls at top and bottom
-//   gfx/gui/mainGame/panelik.png    180x46 gold-edged panel with a dark field for digits
-//   gfx/gui/window/window.png       120x120 window frame: wood border 18 wide, a
+//   gfx/gui/popUp/scroll.png        parchment scroll, rolls at top and bottom
+//   gfx/gui/mainGame/panelik.png    gold-edged panel with a dark field for digits
+//   gfx/gui/window/window.png       window frame: wood border 18 wide, a
 //                                   44-pixel title board at the top, parchment inside
-//   gfx/gui/window/panel.png        64x64 parchment panel with a 12-pixel wooden rim
-//   gfx/gui/window/bar.png          128x40 wooden board, rope lashed 24 pixels from each end
-//   gfx/gui/window/control.png      four 120x36 plates one above the other: normal,
+//   gfx/gui/window/panel.png        parchment panel with a 12-pixel wooden rim
+//   gfx/gui/window/bar.png          wooden board, rope lashed 24 pixels from each end
+//   gfx/gui/window/control.png      four plates one above the other: normal,
 //                                   over, pressed, inactive; ends 14 wide
-//   gfx/gui/window/check.png        two 24x24 boxes side by side: empty, ticked
-//   gfx/gui/window/track.png        two 120x12 grooves one above the other: empty,
+//   gfx/gui/window/check.png        two boxes side by side: empty, ticked
+//   gfx/gui/window/track.png        two grooves one above the other: empty,
 //                                   filled with gold; ends 6 wide
-//   gfx/gui/window/knob.png         22x28 wooden knob with a gold cap
+//   gfx/gui/window/knob.png         wooden knob with a gold cap
 #include <cmath>
 
 #include "Canvas.h"
@@ -24,9 +25,10 @@
 namespace {
 
 void scroll(Output& out) {
-  Canvas c(460, 400);
-  drawScroll(c, 4, 2, 452, 394, 34, 77);
-  out.png("gfx/gui/popUp/scroll.png", c);  // read as "gfx/gui/popup/scroll.png": paths ignore case
+  const std::string path = "gfx/gui/popUp/scroll.png";  // read as "gfx/gui/popup/scroll.png": paths ignore case
+  Canvas c = out.canvas(path);
+  drawScroll(c, 4, 2, c.width() - 8, c.height() - 6, 34, 77);
+  out.png(path, c);
 }
 
 // A gold frame around a dark wooden field: the shape of every gold display.
@@ -62,33 +64,36 @@ void goldField(Canvas& c, double x, double y, double w, double h, uint32_t seed)
 }
 
 void panelik(Output& out) {
-  Canvas c(180, 46);
-  goldField(c, 2, 1, 176, 42, 91);
-  out.png("gfx/gui/mainGame/panelik.png", c);
+  const std::string path = "gfx/gui/mainGame/panelik.png";
+  Canvas c = out.canvas(path);
+  goldField(c, 2, 1, c.width() - 4, c.height() - 4, 91);
+  out.png(path, c);
 }
 
 void windowFrame(Output& out) {
-  constexpr int kSize = 120, kBorder = 18, kTitle = 44;
-  Canvas c(kSize, kSize);
+  constexpr int kBorder = 18, kTitle = 44;
+  const std::string path = "gfx/gui/window/window.png";
+  Canvas c = out.canvas(path);
+  const int w = c.width(), h = c.height();
   cairo_t* cr = c.cr();
-  c.roundedRect(1, 1, kSize - 2, kSize - 2, 10);
+  c.roundedRect(1, 1, w - 2, h - 2, 10);
   cairo_save(cr);
   cairo_clip(cr);
-  fillWood(c, 0, 0, kSize, kSize, palette::kWood, 51, 20);
+  fillWood(c, 0, 0, w, h, palette::kWood, 51, 20);
   cairo_restore(cr);
-  c.roundedRect(1, 1, kSize - 2, kSize - 2, 10);
+  c.roundedRect(1, 1, w - 2, h - 2, 10);
   strokeGoldEdge(c, 2);
   cairo_new_path(cr);
   // The title board: a darker plank across the top with a gold line under it.
-  cairo_rectangle(cr, 4, 4, kSize - 8, kTitle - 10);
+  cairo_rectangle(cr, 4, 4, w - 8, kTitle - 10);
   c.setColor(palette::kWoodDark, 0.55);
   cairo_fill(cr);
   cairo_move_to(cr, 4, kTitle - 5.5);
-  cairo_line_to(cr, kSize - 4, kTitle - 5.5);
+  cairo_line_to(cr, w - 4, kTitle - 5.5);
   strokeGoldEdge(c, 1.5);
   cairo_new_path(cr);
   // The parchment inside, sunk into the wood.
-  const double ix = kBorder - 6, iy = kTitle - 2, iw = kSize - 2 * (kBorder - 6), ih = kSize - iy - (kBorder - 6);
+  const double ix = kBorder - 6, iy = kTitle - 2, iw = w - 2 * (kBorder - 6), ih = h - iy - (kBorder - 6);
   cairo_rectangle(cr, ix, iy, iw, ih);
   cairo_save(cr);
   cairo_clip(cr);
@@ -105,63 +110,70 @@ void windowFrame(Output& out) {
   c.setColor(palette::kWoodDark.darker(0.3), 0.7);
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
-  out.png("gfx/gui/window/window.png", c);
+  out.png(path, c);
 }
 
 void panel(Output& out) {
-  Canvas c(64, 64);
+  const std::string path = "gfx/gui/window/panel.png";
+  Canvas c = out.canvas(path);
+  const int w = c.width(), h = c.height();
   cairo_t* cr = c.cr();
-  c.roundedRect(1, 1, 62, 62, 8);
+  c.roundedRect(1, 1, w - 2, h - 2, 8);
   cairo_save(cr);
   cairo_clip(cr);
-  fillWood(c, 0, 0, 64, 64, palette::kWood, 61, 64);
+  fillWood(c, 0, 0, w, h, palette::kWood, 61, h);
   cairo_restore(cr);
-  c.roundedRect(1, 1, 62, 62, 8);
+  c.roundedRect(1, 1, w - 2, h - 2, 8);
   strokeGoldEdge(c, 1.6);
   cairo_new_path(cr);
-  cairo_rectangle(cr, 6, 6, 52, 52);
+  cairo_rectangle(cr, 6, 6, w - 12, h - 12);
   cairo_save(cr);
   cairo_clip(cr);
-  c.verticalGradient(6, 6, 52, 52, palette::kSand, palette::kSand.darker(0.04));
-  speckle(c, 6, 6, 52, 52, palette::kParchmentDark, 0.15, 15, 62);
+  c.verticalGradient(6, 6, w - 12, h - 12, palette::kSand, palette::kSand.darker(0.04));
+  speckle(c, 6, 6, w - 12, h - 12, palette::kParchmentDark, 0.15, 15, 62);
   cairo_restore(cr);
-  cairo_rectangle(cr, 6.5, 6.5, 51, 51);
+  cairo_rectangle(cr, 6.5, 6.5, w - 13, h - 13);
   c.setColor(palette::kWoodDark.darker(0.3), 0.6);
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
-  out.png("gfx/gui/window/panel.png", c);
+  out.png(path, c);
 }
 
 void bar(Output& out) {
-  constexpr int kW = 128, kH = 40;
-  Canvas c(kW, kH);
+  const std::string path = "gfx/gui/window/bar.png";
+  Canvas c = out.canvas(path);
+  const int w = c.width(), h = c.height();
   cairo_t* cr = c.cr();
-  softShadow(c, 2, 4, kW - 4, kH - 7, 3, 3, 0.35);
-  fillWood(c, 2, 2, kW - 4, kH - 6, palette::kWoodLight, 71, (kH - 6) / 2.0);
-  cairo_rectangle(cr, 2.5, 2.5, kW - 5, kH - 7);
+  softShadow(c, 2, 4, w - 4, h - 7, 3, 3, 0.35);
+  fillWood(c, 2, 2, w - 4, h - 6, palette::kWoodLight, 71, (h - 6) / 2.0);
+  cairo_rectangle(cr, 2.5, 2.5, w - 5, h - 7);
   c.setColor(palette::kWoodDark.darker(0.3), 0.8);
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
   // Rope lashings round the board near each end.
-  for (double x : {14.0, kW - 18.0})
-    for (int turn = 0; turn < 3; ++turn) drawRope(c, x + turn * 2.2, 0, x + turn * 2.2 + 3, kH - 3, 3.2);
-  out.png("gfx/gui/window/bar.png", c);
+  for (double x : {14.0, w - 18.0})
+    for (int turn = 0; turn < 3; ++turn) drawRope(c, x + turn * 2.2, 0, x + turn * 2.2 + 3, h - 3, 3.2);
+  out.png(path, c);
 }
 
 void controls(Output& out) {
-  constexpr int kW = 120, kH = 36;
+  const std::string path = "gfx/gui/window/control.png";
+  const ManifestPicture& strip = out.picture(path);
+  const int w = strip.frameWidth, h = strip.frameHeight;
   const PlateState states[] = {PlateState::Normal, PlateState::Over, PlateState::Pressed, PlateState::Inactive};
-  Canvas c(kW, kH * 4);
-  for (int i = 0; i < 4; ++i) drawPlate(c, 3, i * kH + 3, kW - 6, kH - 8, PlateKind::Parchment, states[i], 81);
-  out.png("gfx/gui/window/control.png", c);
+  Canvas c = out.canvas(path);
+  for (int i = 0; i < 4; ++i) drawPlate(c, 3, i * h + 3, w - 6, h - 8, PlateKind::Parchment, states[i], 81);
+  out.png(path, c);
 }
 
 void check(Output& out) {
-  Canvas c(48, 24);
+  const std::string path = "gfx/gui/window/check.png";
+  const ManifestPicture& boxes = out.picture(path);
+  Canvas c = out.canvas(path);
   cairo_t* cr = c.cr();
   for (int i = 0; i < 2; ++i) {
-    const double x = i * 24 + 2, y = 2;
-    c.roundedRect(x, y, 20, 20, 4);
+    const double x = i * boxes.frameWidth + 2, y = 2;
+    c.roundedRect(x, y, boxes.frameWidth - 4, boxes.frameHeight - 4, 4);
     c.setColor(palette::kSand);
     cairo_fill_preserve(cr);
     c.setColor(palette::kWoodDark, 1);
@@ -181,43 +193,48 @@ void check(Output& out) {
       cairo_stroke(cr);
     }
   }
-  out.png("gfx/gui/window/check.png", c);
+  out.png(path, c);
 }
 
 void track(Output& out) {
-  constexpr int kW = 120, kH = 12;
-  Canvas c(kW, kH * 2);
+  const std::string path = "gfx/gui/window/track.png";
+  const ManifestPicture& grooves = out.picture(path);
+  const int w = grooves.frameWidth, h = grooves.frameHeight;
+  Canvas c = out.canvas(path);
   cairo_t* cr = c.cr();
   for (int i = 0; i < 2; ++i) {
-    c.roundedRect(1, i * kH + 2, kW - 2, kH - 4, 4);
+    c.roundedRect(1, i * h + 2, w - 2, h - 4, 4);
     if (i == 0) {
       c.setColor(palette::kWoodDark.darker(0.2));
       cairo_fill_preserve(cr);
     } else {
-      fillGold(c, 1, i * kH + 2, kW - 2, kH - 4);
+      fillGold(c, 1, i * h + 2, w - 2, h - 4);
     }
     c.setColor(palette::kWoodDark.darker(0.4), 0.9);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
   }
-  out.png("gfx/gui/window/track.png", c);
+  out.png(path, c);
 }
 
 void knob(Output& out) {
-  Canvas c(22, 28);
+  const std::string path = "gfx/gui/window/knob.png";
+  Canvas c = out.canvas(path);
   cairo_t* cr = c.cr();
-  softShadow(c, 4, 5, 14, 20, 5, 2, 0.35);
-  c.roundedRect(3, 2, 16, 22, 5);
+  // The knob's body leaves room for its shadow on the right and below.
+  const double w = c.width() - 6, h = c.height() - 6, cx = 3 + w / 2, cy = 2 + h / 2;
+  softShadow(c, 4, 5, w - 2, h - 2, 5, 2, 0.35);
+  c.roundedRect(3, 2, w, h, 5);
   cairo_save(cr);
   cairo_clip(cr);
-  fillWood(c, 3, 2, 16, 22, palette::kWood, 91, 22);
+  fillWood(c, 3, 2, w, h, palette::kWood, 91, h);
   cairo_restore(cr);
-  c.roundedRect(3, 2, 16, 22, 5);
+  c.roundedRect(3, 2, w, h, 5);
   strokeGoldEdge(c, 2);
   cairo_new_path(cr);
-  cairo_arc(cr, 11, 13, 3.2, 0, 2 * kPi);
-  fillGold(c, 7, 9, 8, 8);
-  out.png("gfx/gui/window/knob.png", c);
+  cairo_arc(cr, cx, cy, 3.2, 0, 2 * kPi);
+  fillGold(c, cx - 4, cy - 4, 8, 8);
+  out.png(path, c);
 }
 
 GeneratorRegistration panels("gui-panels", [](Output& out) {

@@ -14,7 +14,8 @@ using namespace palette;
 namespace {
 
 void background(Output& out) {
-  Canvas c(1024, 768);
+  const std::string path = "gfx/gui/screen-loading/background.jpg";
+  Canvas c = out.canvas(path);
   cairo_t* cr = c.cr();
   Daylight d = daylight::morning();
   d.sunX = 140, d.sunY = 330;
@@ -35,22 +36,23 @@ void background(Output& out) {
   drawShip(c, d, ship);
   drawGulls(c, 380, 250, 760, 330, 4, 907, kCardFace);
   // Deepen the bottom so the faint bar and the white text read over it.
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 540, 0, 768);
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, 540, 0, c.height());
   cairo_pattern_add_color_stop_rgba(p, 0, kDeepSea.r, kDeepSea.g, kDeepSea.b, 0);
   cairo_pattern_add_color_stop_rgba(p, 0.45, kDeepSea.r, kDeepSea.g, kDeepSea.b, 0.55);
   cairo_pattern_add_color_stop_rgba(p, 1, kDeepSea.r, kDeepSea.g, kDeepSea.b, 0.8);
-  cairo_rectangle(cr, 0, 540, 1024, 228);
+  cairo_rectangle(cr, 0, 540, c.width(), c.height() - 540);
   cairo_set_source(cr, p);
   cairo_fill(cr);
   cairo_pattern_destroy(p);
-  out.jpeg("gfx/gui/screen-loading/background.jpg", c, 92);
+  out.jpeg(path, c, 92);
 }
 
 // A wooden rail holding a bright gold fill, studded along its length: faint
 // it reads as the empty track, at full strength as the loaded part.
 void bar(Output& out) {
-  const double w = 560, h = 30;
-  Canvas c(static_cast<int>(w), static_cast<int>(h));
+  const std::string path = "gfx/gui/screen-loading/loading.png";
+  Canvas c = out.canvas(path);
+  const double w = c.width(), h = c.height();
   cairo_t* cr = c.cr();
   c.roundedRect(1, 1, w - 2, h - 2, 12);
   cairo_save(cr);
@@ -76,7 +78,7 @@ void bar(Output& out) {
     c.setColor(kGoldLight.lighter(0.4), 0.9);
     cairo_fill(cr);
   }
-  out.png("gfx/gui/screen-loading/loading.png", c);
+  out.png(path, c);
 }
 
 GeneratorRegistration loading("loading-screen", [](Output& out) {

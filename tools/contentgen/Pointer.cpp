@@ -11,7 +11,6 @@ using namespace palette;
 
 namespace {
 
-constexpr int kWidth = 32, kHeight = 40;
 constexpr double kHotX = 8, kHotY = 10;
 
 // The quill from the hot spot down and to the right, in pointer coordinates.
@@ -28,7 +27,7 @@ void quillPath(cairo_t* cr) {
 
 void drawPointer(Canvas& c, bool over) {
   cairo_t* cr = c.cr();
-  const double angle = std::atan2(kHeight - 2 - kHotY, kWidth - 2 - kHotX);
+  const double angle = std::atan2(c.height() - 2 - kHotY, c.width() - 2 - kHotX);
   cairo_save(cr);
   // The tip sits a hair beyond the hot spot pixel's corner, so that pixel is covered.
   cairo_translate(cr, kHotX - 0.3, kHotY - 0.3);
@@ -102,18 +101,19 @@ void trimBeforeTip(Canvas& c) {
   cairo_t* cr = c.cr();
   cairo_save(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-  cairo_rectangle(cr, 0, 0, kWidth, kHotY);
-  cairo_rectangle(cr, 0, kHotY, kHotX, kHeight - kHotY);
+  cairo_rectangle(cr, 0, 0, c.width(), kHotY);
+  cairo_rectangle(cr, 0, kHotY, kHotX, c.height() - kHotY);
   cairo_fill(cr);
   cairo_restore(cr);
 }
 
 GeneratorRegistration pointers("pointers", [](Output& out) {
   for (bool over : {false, true}) {
-    Canvas c(kWidth, kHeight);
+    const std::string path = over ? "gfx/kursor2.png" : "gfx/kursor.png";
+    Canvas c = out.canvas(path);
     drawPointer(c, over);
     trimBeforeTip(c);
-    out.png(over ? "gfx/kursor2.png" : "gfx/kursor.png", c);
+    out.png(path, c);
   }
 });
 

@@ -7,11 +7,15 @@ a table of the first faces every rank and both colours), then the
 fixed card 104, the hammer 105, the swords 202 to 214, the magic faces 301 to
 352 and the dice card 1000. The pictures come from tools/contentgen.
 
-Run from the repository root: python3 tools/datagen/cards.py
+Run from the repository root: python3 tools/datagen/cards.py [ROOT]
+(ROOT, the repository by default, is where content/ is written; `make
+check-data` writes into a scratch folder and compares with what is committed).
 """
 import pathlib
+import sys
 
-ROOT = pathlib.Path(__file__).resolve().parents[2]
+ROOT = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parents[2])
+DATA = ROOT / "content/data"
 RANKS = ["A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"]
 SUITS = [1, 2, 3, 4]  # hearts, spades, diamonds, clubs
 SEQ = {"A": 14, "K": 13, "Q": 12, "J": 11}
@@ -60,7 +64,7 @@ def write_cards():
         lines += ["\tc%d {" % n, "\t\tid = %d" % face_id, "\t\timg = %d" % img, "\t\tframe = %d" % frame,
                   '\t\tnazwa = "%s"' % rank, "\t\tkolor = %d" % suit, "\t}", ""]
     lines += ["}", ""]
-    (ROOT / "content/data/cards.dat").write_text("\n".join(lines))
+    (DATA / "cards.dat").write_text("\n".join(lines))
 
 
 def write_sets():
@@ -68,9 +72,10 @@ def write_sets():
     for n, (set_id, url, img) in enumerate(SETS, 1):
         lines += ["\tset%d {" % n, "\t\tid = %d" % set_id, '\t\turl = "%s"' % url, '\t\timg = "%s"' % img, "\t}", ""]
     lines += ["}", ""]
-    (ROOT / "content/data/cardSets.txt").write_text("\n".join(lines))
+    (DATA / "cardSets.txt").write_text("\n".join(lines))
 
 
 if __name__ == "__main__":
+    DATA.mkdir(parents=True, exist_ok=True)
     write_cards()
     write_sets()

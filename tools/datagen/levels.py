@@ -8,12 +8,15 @@ is tested with the card outline (92 x 132, corners of radius 7, as the game's
 mask): cards that overlap must stand less than 150 apart, or the game would
 draw one over the other without counting it as covered.
 
-Run from the repository root: python3 tools/datagen/levels.py
+Run from the repository root: python3 tools/datagen/levels.py [ROOT]
+(ROOT, the repository by default, is where content/ is written; `make
+check-data` writes into a scratch folder and compares with what is committed).
 """
 import math
 import pathlib
+import sys
 
-ROOT = pathlib.Path(__file__).resolve().parents[2]
+ROOT = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parents[2])
 OUT = ROOT / "content/data/levels"
 
 W, H = 94, 134
