@@ -42,13 +42,49 @@ void pngWarning(png_structp, png_const_charp) {}
 
 }  // namespace
 
+namespace {
+
+bool isPng(std::string_view bytes) {
+  return bytes.size() >= 8 && png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) == 0;
+}
+
+bool isJpeg(std::string_view bytes) {
+  return bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+         static_cast<unsigned char>(bytes[1]) == 0xD8;
+}
+
+constexpr const char* kUnknownFormat = "not a PNG or JPEG picture";
+
+Size pngSize(std::string_view bytes) {
+  Size size;
+  PngErrorState errorState;
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &errorState, pngError, pngWarning);
+  if (!png) return {0, 0, "out of memory"};
+  png_infop info = png_create_info_struct(png);
+  if (!info) {
+    png_destroy_read_struct(&png, nullptr, nullptr);
+    return {0, 0, "out of memory"};
+  }
+  PngReadSource source{bytes, 0};
+  if (setjmp(png_jmpbuf(png))) {
+    size = {0, 0, errorState.message.empty() ? "damaged PNG file" : errorState.message};
+  } else {
+    png_set_read_fn(png, &source, pngReadFromMemory);
+    png_set_user_limits(png, kMaxSide, kMaxSide);
+    png_read_info(png, info);
+    size.width = static_cast<int>(png_get_image_width(png, info));
+    size.height = static_cast<int>(png_get_image_height(png, info));
+  }
+  png_destroy_read_struct(&png, &info, nullptr);
+  return size;
+}
+
+}  // namespace
+
 Decoded decode(std::string_view bytes) {
-  if (bytes.size() >= 8 && png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) == 0)
-    return decodePng(bytes);
-  if (bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
-      static_cast<unsigned char>(bytes[1]) == 0xD8)
-    return decodeJpeg(bytes);
-  return {std::nullopt, "not a PNG or JPEG picture"};
+  if (isPng(bytes)) return decodePng(bytes);
+  if (isJpeg(bytes)) return decodeJpeg(bytes);
+  return {std::nullopt, kUnknownFormat};
 }
 
 Decoded decodePng(std::string_view bytes) {
@@ -125,7 +161,34 @@ void jpegErrorExit(j_common_ptr cinfo) {
 
 void jpegSilence(j_common_ptr, int) {}
 
+Size jpegSize(std::string_view bytes) {
+  jpeg_decompress_struct cinfo{};
+  JpegError err{};
+  cinfo.err = jpeg_std_error(&err.base);
+  err.base.error_exit = jpegErrorExit;
+  err.base.emit_message = jpegSilence;
+  if (setjmp(err.jump)) {
+    jpeg_destroy_decompress(&cinfo);
+    return {0, 0, err.message[0] ? err.message : "damaged JPEG file"};
+  }
+  jpeg_create_decompress(&cinfo);
+  jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(bytes.data()),
+               static_cast<unsigned long>(bytes.size()));
+  jpeg_read_header(&cinfo, TRUE);
+  Size size{static_cast<int>(cinfo.image_width), static_cast<int>(cinfo.image_height), ""};
+  jpeg_destroy_decompress(&cinfo);
+  if (cinfo.image_width > kMaxSide || cinfo.image_height > kMaxSide)
+    return {0, 0, "picture too large (" + std::to_string(size.width) + "x" + std::to_string(size.height) + ")"};
+  return size;
+}
+
 }  // namespace
+
+Size readSize(std::string_view bytes) {
+  if (isPng(bytes)) return pngSize(bytes);
+  if (isJpeg(bytes)) return jpegSize(bytes);
+  return {0, 0, kUnknownFormat};
+}
 
 Decoded decodeJpeg(std::string_view bytes) {
   Decoded result;

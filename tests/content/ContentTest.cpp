@@ -35,7 +35,11 @@ std::unique_ptr<TRCMFile> readClean(const std::string& relative) {
   return file;
 }
 
-bool pictureLoads(const std::string& relative) { return Image::load(kGame + "/" + relative) != nullptr; }
+// Decoded to the last pixel: loading alone reads no more than the header.
+bool pictureLoads(const std::string& relative) {
+  ImagePtr image = Image::load(kGame + "/" + relative);
+  return image && !image->pixels().empty();
+}
 
 TEST(Content, EveryDataFileParses) {
   const auto dataFiles = filesBelow("data", ".dat");
