@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/Files.h"
 #include "platform/ImageCodec.h"
@@ -16,7 +19,18 @@ namespace {
 // every texture of an older one is rebuilt on its next use.
 uint64_t gGeneration = 1;
 // The display whose renderer owns the textures of this generation.
-const Graphics* gLiveDisplay = nullptr;
+Graphics* gLiveDisplay = nullptr;
+
+// A texture not drawn for this many frames is let go.
+constexpr uint64_t kIdleTextureFrames = 600;
+
+// Gives the heap's free pages back to the system: textures are large, and
+// without this their memory would stay with the process after they go.
+void returnFreeMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 std::string gTitle = "Quillmere";
 
 SDL_Window* asWindow(void* p) { return static_cast<SDL_Window*>(p); }
@@ -34,6 +48,12 @@ SDL_BlendMode toSdl(BlendMode mode) {
 
 constexpr float kPiF = 3.14159265f;
 
+SDL_Window* createWindow(int width, int height, Uint32 flags) {
+  // Drawing in two dimensions needs no depth buffer: asking for none spares its memory.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  return SDL_CreateWindow(gTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+}
+
 Uint8 toByte(float v) { return static_cast<Uint8>(std::clamp(std::lround(v * 255.0f), 0L, 255L)); }
 
 }  // namespace
@@ -45,13 +65,33 @@ Graphics& graphics() {
 
 Graphics::~Graphics() { close(); }
 
-void Graphics::releaseTexture(Image::TextureSlot& slot) {
+void Graphics::releaseTexture(Image& image) {
+  Image::TextureSlot& slot = image.textureSlot();
   if (slot.texture && slot.generation == gGeneration && gLiveDisplay) {
     gLiveDisplay->flushIfUsing(slot.texture);
     SDL_DestroyTexture(static_cast<SDL_Texture*>(slot.texture));
+    std::vector<Image*>& textured = gLiveDisplay->textured_;
+    auto entry = std::find(textured.begin(), textured.end(), &image);
+    if (entry != textured.end()) textured.erase(entry);
   }
-  slot.texture = nullptr;
-  slot.generation = 0;
+  slot = {};
+}
+
+void Graphics::releaseIdleTextures() {
+  bool released = false;
+  for (size_t i = 0; i < textured_.size();) {
+    Image::TextureSlot& slot = textured_[i]->textureSlot();
+    if (frameNumber_ - slot.lastDrawn < kIdleTextureFrames) {
+      ++i;
+      continue;
+    }
+    SDL_DestroyTexture(static_cast<SDL_Texture*>(slot.texture));
+    slot = {};
+    textured_[i] = textured_.back();
+    textured_.pop_back();
+    released = true;
+  }
+  if (released) returnFreeMemory();
 }
 
 bool Graphics::createRenderer() {
@@ -67,6 +107,7 @@ bool Graphics::createRenderer() {
     return false;
   }
   gLiveDisplay = this;
+  textured_.clear();
   frame_.clear();
   rendered_ = 0;
   shown_.clear();
@@ -93,8 +134,7 @@ bool Graphics::openOffscreen(int width, int height) {
 bool Graphics::openWindow(int width, int height) {
   if (surface_) close();
   if (!window_) {
-    window_ = SDL_CreateWindow(gTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ = createWindow(width, height, SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
       logWarning("display", "Cannot open a " + std::to_string(width) + "x" + std::to_string(height) + " window: " + SDL_GetError());
       return false;
@@ -118,8 +158,7 @@ bool Graphics::openFullScreen(int width, int height, bool desktopMode) {
   if (surface_) close();
   bool created = false;
   if (!window_) {
-    window_ = SDL_CreateWindow(gTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ = createWindow(width, height, SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return false;
     created = true;
   }
@@ -158,6 +197,7 @@ void Graphics::close() {
     frame_.clear();
     rendered_ = 0;
     shown_.clear();
+    textured_.clear();
     SDL_DestroyRenderer(asRenderer(renderer_));
     renderer_ = nullptr;
     gLiveDisplay = nullptr;
@@ -329,6 +369,7 @@ void* Graphics::textureFor(const Image& constImage) {
   if (!renderer_) return nullptr;
   auto& image = const_cast<Image&>(constImage);  // the texture is a cache of the pixels
   Image::TextureSlot& slot = image.textureSlot();
+  slot.lastDrawn = frameNumber_;
   if (slot.texture && slot.generation == gGeneration) {
     if (image.dirty()) {
       // Draws still waiting for the texture show it as it was when they were made.
@@ -351,6 +392,7 @@ void* Graphics::textureFor(const Image& constImage) {
   SDL_SetTextureScaleMode(tex, (image.flags() & Image::kFiltered) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   slot.texture = tex;
   slot.generation = gGeneration;
+  textured_.push_back(&image);
   image.clearDirty();
   image.uploaded();
   return tex;
@@ -564,4 +606,5 @@ void Graphics::present() {
     redrawRequested_ = false;
   }
   startFrame();
+  if (++frameNumber_ % 60 == 0) releaseIdleTextures();
 }

@@ -14,9 +14,13 @@
 // rendered nor presented: the display keeps showing the same picture, and a
 // screen where nothing moves costs next to nothing. Window events that spoil
 // the shown picture (exposed, resized, restored) ask for the next frame in full.
+//
+// The texture of a picture not drawn for about ten seconds (a screen left
+// behind) is let go; the picture makes a new one when it is drawn again.
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/DrawList.h"
 #include "platform/Image.h"
@@ -129,7 +133,7 @@ class Graphics {
   // Frames not rendered because they repeated the one shown.
   uint64_t skippedFrames() const { return skippedFrames_; }
 
-  static void releaseTexture(Image::TextureSlot& slot);
+  static void releaseTexture(Image& image);
 
  private:
   bool createRenderer();
@@ -142,6 +146,7 @@ class Graphics {
   // about to change or go.
   void flushIfUsing(const void* texture) const;
   void startFrame();
+  void releaseIdleTextures();
   // Nothing drawn now would show: fully transparent with alpha blending.
   bool invisible() const;
   void* textureFor(const Image& image);
@@ -172,6 +177,8 @@ class Graphics {
   mutable size_t rendered_ = 0;  // how many of them the renderer has had
   DrawList shown_;              // the calls of the frame on the display
   bool redrawRequested_ = true;
+  uint64_t frameNumber_ = 0;     // frames ended by present(), shown or not
+  std::vector<Image*> textured_;  // the pictures with a texture of this renderer
   bool skipUnchanged_ = true;
   uint64_t skippedFrames_ = 0;
 };

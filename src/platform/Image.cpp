@@ -70,7 +70,7 @@ std::vector<Image::Rect> stripCells(int sheetW, int sheetH, int cellW, int cellH
 
 Image::Image() : contentId_(nextContentId()) {}
 
-Image::~Image() { Graphics::releaseTexture(texture_); }
+Image::~Image() { Graphics::releaseTexture(*this); }
 
 ImagePtr Image::create(const std::vector<Rect>& cells, int sheetW, int sheetH, int flags) {
   if (cells.empty()) return nullptr;

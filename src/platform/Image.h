@@ -6,9 +6,10 @@
 // A picture read from a file holds only its size until it is first drawn or
 // its pixels are read, so the pictures of screens not yet shown cost nothing.
 // Once its texture exists, its decoded pixels are let go: the file is read
-// again should the texture need rebuilding (a reopened display) or a pixel be
-// asked for. Collision tests read a one-bit mask that stays. Pictures made in
-// memory keep their pixels, which nothing else could give back.
+// again should the texture need rebuilding (a reopened display, a picture
+// drawn again after a long rest) or a pixel be asked for. Collision tests read
+// a one-bit mask that stays. Pictures made in memory keep their pixels, which
+// nothing else could give back.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -82,6 +83,7 @@ class Image {
   struct TextureSlot {
     void* texture = nullptr;
     uint64_t generation = 0;
+    uint64_t lastDrawn = 0;  // the display's frame number
   };
   TextureSlot& textureSlot() { return texture_; }
   bool dirty() const { return dirty_; }
