@@ -344,7 +344,7 @@ DrawCommand Graphics::colouredCommand(DrawCommand::Kind kind) const {
 
 void Graphics::clearDisplay() {
   if (!renderer_) return;
-  frame_.add(DrawCommand{});
+  frame_.add(DrawCommand{DrawCommand::Kind::kClear});
   frame_.add(clip_);
 }
 
@@ -362,7 +362,7 @@ void Graphics::clearArea(float x, float y, float w, float h, int r, int g, int b
   c.box[1] = letterbox_.toPixelY(y);
   c.box[2] = w * s;
   c.box[3] = h * s;
-  frame_.add(c);
+  record(c);
 }
 
 void* Graphics::textureFor(const Image& constImage) {
@@ -427,7 +427,7 @@ void Graphics::copyQuad(const Image& image, void* texture, const Image::Rect& sr
   c.centerY = -top * s;
   if (scaleX_ < 0) c.flip |= SDL_FLIP_HORIZONTAL;
   if (scaleY_ < 0) c.flip |= SDL_FLIP_VERTICAL;
-  frame_.add(c);
+  record(c);
 }
 
 void Graphics::drawImage(const Image& image, float x, float y, int frame) {
@@ -468,7 +468,7 @@ void Graphics::drawRect(float x, float y, float w, float h) {
     fill.box[1] = letterbox_.toPixelY(std::min(y0, y1));
     fill.box[2] = std::fabs(x1 - x0) * s;
     fill.box[3] = std::fabs(y1 - y0) * s;
-    frame_.add(fill);
+    record(fill);
   } else {
     DrawCommand quad = colouredCommand(DrawCommand::Kind::kQuad);
     const float rad = rotation_ * kPiF / 180.0f;
@@ -479,7 +479,7 @@ void Graphics::drawRect(float x, float y, float w, float h) {
       quad.corners[2 * i] = letterbox_.toPixelX(x + lx * c - ly * sn);
       quad.corners[2 * i + 1] = letterbox_.toPixelY(y + lx * sn + ly * c);
     }
-    frame_.add(quad);
+    record(quad);
   }
 }
 
@@ -493,7 +493,7 @@ void Graphics::drawLine(float x1, float y1, float x2, float y2) {
   line.box[1] = letterbox_.toPixelY(y1);
   line.box[2] = letterbox_.toPixelX(x1 + dx * c - dy * sn);
   line.box[3] = letterbox_.toPixelY(y1 + dx * sn + dy * c);
-  frame_.add(line);
+  record(line);
 }
 
 void Graphics::drawText(std::string_view utf8, float x, float y) {
@@ -586,10 +586,10 @@ void Graphics::flushIfUsing(const void* texture) const {
   if (frame_.uses(texture, rendered_)) flush();
 }
 
-void Graphics::startFrame() {
-  frame_.clear();
-  rendered_ = 0;
-  frame_.add(clip_);
+void Graphics::record(const DrawCommand& command) {
+  // A frame that draws before it clears or clips starts from the clipping in force.
+  if (frame_.size() == 0) frame_.add(clip_);
+  frame_.add(command);
 }
 
 void Graphics::present() {
@@ -605,6 +605,7 @@ void Graphics::present() {
     shown_.swap(frame_);
     redrawRequested_ = false;
   }
-  startFrame();
+  frame_.clear();
+  rendered_ = 0;
   if (++frameNumber_ % 60 == 0) releaseIdleTextures();
 }

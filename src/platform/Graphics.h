@@ -145,7 +145,8 @@ class Graphics {
   // Renders what is waiting when any of it copies from the texture, which is
   // about to change or go.
   void flushIfUsing(const void* texture) const;
-  void startFrame();
+  // Adds a drawing command to the frame.
+  void record(const DrawCommand& command);
   void releaseIdleTextures();
   // Nothing drawn now would show: fully transparent with alpha blending.
   bool invisible() const;
@@ -171,7 +172,7 @@ class Graphics {
   ImageFontPtr font_;
   bool viewportSet_ = false;
   float viewX_ = 0, viewY_ = 0, viewW_ = 0, viewH_ = 0;
-  DrawCommand clip_{DrawCommand::Kind::kClip};  // the clipping in force, recorded again at the start of every frame
+  DrawCommand clip_{DrawCommand::Kind::kClip};  // the clipping in force
 
   mutable DrawList frame_;      // this frame's calls
   mutable size_t rendered_ = 0;  // how many of them the renderer has had

@@ -56,7 +56,6 @@ bool isJpeg(std::string_view bytes) {
 constexpr const char* kUnknownFormat = "not a PNG or JPEG picture";
 
 Size pngSize(std::string_view bytes) {
-  Size size;
   PngErrorState errorState;
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &errorState, pngError, pngWarning);
   if (!png) return {0, 0, "out of memory"};
@@ -66,15 +65,16 @@ Size pngSize(std::string_view bytes) {
     return {0, 0, "out of memory"};
   }
   PngReadSource source{bytes, 0};
-  if (setjmp(png_jmpbuf(png))) {
-    size = {0, 0, errorState.message.empty() ? "damaged PNG file" : errorState.message};
-  } else {
+  if (setjmp(png_jmpbuf(png)) == 0) {
     png_set_read_fn(png, &source, pngReadFromMemory);
     png_set_user_limits(png, kMaxSide, kMaxSide);
     png_read_info(png, info);
-    size.width = static_cast<int>(png_get_image_width(png, info));
-    size.height = static_cast<int>(png_get_image_height(png, info));
   }
+  // The size is known once the first chunk is read, whatever follows it (or
+  // is cut off): damage further on is found when the pixels are decoded.
+  const png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
+  Size size{static_cast<int>(width), static_cast<int>(height), ""};
+  if (!size.known()) size.error = errorState.message.empty() ? "damaged PNG file" : errorState.message;
   png_destroy_read_struct(&png, &info, nullptr);
   return size;
 }

@@ -72,6 +72,35 @@ TEST(JpegFiles, ReferenceImagesLoadOrAreClearlyRefused) {
   }
 }
 
+TEST(PictureSizes, AreReadFromTheHeaderAlone) {
+  struct Case {
+    std::string file;
+    int width, height;
+  };
+  std::vector<Case> cases = {{"jpeg/testorig.jpg", 227, 149}, {"jpeg/testimgint.jpg", 227, 149}};
+  for (const std::string& name : pngSuite()) cases.push_back({"pngsuite/" + name, 32, 32});
+  int read = 0;
+  for (const Case& c : cases) {
+    auto bytes = files::readAll(kTestData + "/" + c.file);
+    if (!bytes) continue;
+    ++read;
+    const imagecodec::Size size = imagecodec::readSize(*bytes);
+    EXPECT_EQ(size.width, c.width) << c.file << ": " << size.error;
+    EXPECT_EQ(size.height, c.height) << c.file;
+    // Neither the pixel data nor what follows the first chunk is needed.
+    const auto header = c.file.find(".png") != std::string::npos ? bytes->substr(0, 33) : bytes->substr(0, 2000);
+    EXPECT_EQ(imagecodec::readSize(header).width, c.width) << c.file << ", header only";
+  }
+  if (read == 0) GTEST_SKIP() << "no test images at " << kTestData;
+
+  for (const std::string& bad : {std::string("not a picture at all"), std::string("\x89PNG\r\n\x1a\n\0\0"),
+                                std::string("\xFF\xD8\xFF"), std::string()}) {
+    const imagecodec::Size size = imagecodec::readSize(bad);
+    EXPECT_FALSE(size.known());
+    EXPECT_FALSE(size.error.empty());
+  }
+}
+
 TEST(BrokenPictures, AreRefusedWithAReason) {
   auto png = files::readAll(kTestData + "/pngsuite/basn6a08.png");
   auto jpg = files::readAll(kTestData + "/jpeg/testorig.jpg");
