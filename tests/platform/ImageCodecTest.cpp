@@ -116,6 +116,36 @@ TEST(BrokenPictures, AreRefusedWithAReason) {
   EXPECT_FALSE(truncated.pixels);
 }
 
+// The PNG with another size in its header (and the header's checksum made to match).
+std::string withHeaderSize(std::string png, uint32_t width, uint32_t height) {
+  for (int i = 0; i < 4; ++i) {
+    png[16 + i] = static_cast<char>(width >> (24 - 8 * i));
+    png[20 + i] = static_cast<char>(height >> (24 - 8 * i));
+  }
+  uint32_t crc = 0xFFFFFFFFu;
+  for (size_t i = 12; i < 29; ++i) {
+    crc ^= static_cast<uint8_t>(png[i]);
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+  }
+  crc ^= 0xFFFFFFFFu;
+  for (int i = 0; i < 4; ++i) png[29 + i] = static_cast<char>(crc >> (24 - 8 * i));
+  return png;
+}
+
+TEST(BrokenPictures, AHeaderClaimingMoreThanTheFileCanHoldIsRefusedAtOnce) {
+  const std::string png = imagecodec::encodePng(Pixels(2, 2));
+  ASSERT_TRUE(imagecodec::decode(withHeaderSize(png, 2, 2)).pixels) << "the checksum is made right";
+
+  const std::string huge = withHeaderSize(png, 9000, 9000);
+  EXPECT_FALSE(imagecodec::readSize(huge).known());
+  EXPECT_NE(imagecodec::decode(huge).error.find("too large"), std::string::npos);
+
+  // Small enough to be had, but a few bytes cannot hold 16 million pixels.
+  const std::string hollow = withHeaderSize(png, 4000, 4000);
+  EXPECT_EQ(imagecodec::readSize(hollow).width, 4000);
+  EXPECT_NE(imagecodec::decode(hollow).error.find("too little data"), std::string::npos);
+}
+
 TEST(PngWriting, RoundTripsPixels) {
   Pixels px(3, 2);
   for (size_t i = 0; i < px.rgba.size(); ++i) px.rgba[i] = static_cast<uint8_t>(i * 11);
