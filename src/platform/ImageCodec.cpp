@@ -152,7 +152,12 @@ Decoded decodePng(std::string_view bytes) {
   png_uint_32 width = png_get_image_width(png, info);
   png_uint_32 height = png_get_image_height(png, info);
   // A damaged header must not have us allocate for a picture the file cannot hold.
-  if (tooLarge(width, height)) png_error(png, tooLargeMessage(width, height).c_str());
+  if (tooLarge(width, height)) {
+    // png_error never returns: nothing that needs destroying may be alive when it is called.
+    char message[64];
+    std::snprintf(message, sizeof message, "%s", tooLargeMessage(width, height).c_str());
+    png_error(png, message);
+  }
   if (!pngCouldHold(bytes.size(), width, height)) png_error(png, "too little data for the picture's size");
   int colorType = png_get_color_type(png, info);
   int bitDepth = png_get_bit_depth(png, info);
