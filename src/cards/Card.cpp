@@ -29,7 +29,7 @@ struct Outline {
 
   bool solid(int lx, int ly) const {
     if (lx < 0 || ly < 0 || lx >= w || ly >= h) return false;
-    return !mask || mask->alphaAt(0, lx, ly) >= 128;
+    return !mask || mask->solidAt(0, lx, ly);
   }
 };
 

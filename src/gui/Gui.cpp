@@ -406,11 +406,13 @@ ImagePtr guiStrip(const std::string& path, int frames, bool horizontal, TGui* gu
   frames = std::clamp(frames, 1, 1000);
   const int cellW = horizontal ? sheet->width() / frames : sheet->width();
   const int cellH = horizontal ? sheet->height() : sheet->height() / frames;
-  ImagePtr strip = Image::fromStrip(sheet->pixels(), cellW, cellH, 0, frames);
-  if (!strip) {
+  if (cellW < 1 || cellH < 1) {
     reportGuiError(gui, "Picture '" + path + "' is too small for " + std::to_string(frames) + " frames!");
     return nullptr;
   }
+  // Read from the file itself, the strip can let its pixels go once drawn.
+  ImagePtr strip = Image::loadStrip(path, cellW, cellH, 0, frames);
+  if (!strip) return nullptr;
   strip->midHandle();
   return strip;
 }

@@ -90,16 +90,35 @@ bool isDirectory(const std::string& path) {
   return fs::is_directory(resolve(path), ec);
 }
 
-std::optional<std::string> readAll(const std::string& path) {
+namespace {
+// A regular file opened for reading; nothing when it is missing or cannot be opened.
+std::optional<std::ifstream> openRegularFile(const std::string& path) {
   std::string real = resolve(path);
   std::error_code ec;
   if (!fs::is_regular_file(real, ec)) return std::nullopt;
   std::ifstream in(real, std::ios::binary);
   if (!in) return std::nullopt;
+  return in;
+}
+}  // namespace
+
+std::optional<std::string> readAll(const std::string& path) {
+  auto in = openRegularFile(path);
+  if (!in) return std::nullopt;
   std::ostringstream data;
-  data << in.rdbuf();
-  if (in.bad()) return std::nullopt;
+  data << in->rdbuf();
+  if (in->bad()) return std::nullopt;
   return data.str();
+}
+
+std::optional<std::string> readStart(const std::string& path, size_t maxBytes) {
+  auto in = openRegularFile(path);
+  if (!in) return std::nullopt;
+  std::string data(maxBytes, '\0');
+  in->read(data.data(), static_cast<std::streamsize>(maxBytes));
+  if (in->bad()) return std::nullopt;
+  data.resize(static_cast<size_t>(in->gcount()));
+  return data;
 }
 
 std::optional<std::string> readText(const std::string& path) {

@@ -6,6 +6,7 @@
 // tries the exact path and then matches each component ignoring case.
 // Every file the game writes is replaced atomically, so a crash or a full disk
 // never leaves a half-written file behind.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ bool isDirectory(const std::string& path);
 
 // The whole file as bytes; nothing when it cannot be read.
 std::optional<std::string> readAll(const std::string& path);
+// The first `maxBytes` bytes of the file (all of it when shorter); nothing
+// when it cannot be read.
+std::optional<std::string> readStart(const std::string& path, size_t maxBytes);
 // The whole file decoded as text (UTF-8); nothing when it cannot be read.
 std::optional<std::string> readText(const std::string& path);
 

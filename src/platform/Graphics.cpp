@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "core/Log.h"
 #include "platform/Files.h"
@@ -15,7 +18,19 @@ namespace {
 // Textures belong to one renderer; a new renderer starts a new generation and
 // every texture of an older one is rebuilt on its next use.
 uint64_t gGeneration = 1;
-SDL_Renderer* gLiveRenderer = nullptr;
+// The display whose renderer owns the textures of this generation.
+Graphics* gLiveDisplay = nullptr;
+
+// A texture not drawn for this many frames is let go.
+constexpr uint64_t kIdleTextureFrames = 600;
+
+// Gives the heap's free pages back to the system: textures are large, and
+// without this their memory would stay with the process after they go.
+void returnFreeMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 std::string gTitle = "Quillmere";
 
 SDL_Window* asWindow(void* p) { return static_cast<SDL_Window*>(p); }
@@ -33,6 +48,12 @@ SDL_BlendMode toSdl(BlendMode mode) {
 
 constexpr float kPiF = 3.14159265f;
 
+SDL_Window* createWindow(int width, int height, Uint32 flags) {
+  // Drawing in two dimensions needs no depth buffer: asking for none spares its memory.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  return SDL_CreateWindow(gTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+}
+
 Uint8 toByte(float v) { return static_cast<Uint8>(std::clamp(std::lround(v * 255.0f), 0L, 255L)); }
 
 }  // namespace
@@ -44,11 +65,33 @@ Graphics& graphics() {
 
 Graphics::~Graphics() { close(); }
 
-void Graphics::releaseTexture(Image::TextureSlot& slot) {
-  if (slot.texture && slot.generation == gGeneration && gLiveRenderer)
+void Graphics::releaseTexture(Image& image) {
+  Image::TextureSlot& slot = image.textureSlot();
+  if (slot.texture && slot.generation == gGeneration && gLiveDisplay) {
+    gLiveDisplay->flushIfUsing(slot.texture);
     SDL_DestroyTexture(static_cast<SDL_Texture*>(slot.texture));
-  slot.texture = nullptr;
-  slot.generation = 0;
+    std::vector<Image*>& textured = gLiveDisplay->textured_;
+    auto entry = std::find(textured.begin(), textured.end(), &image);
+    if (entry != textured.end()) textured.erase(entry);
+  }
+  slot = {};
+}
+
+void Graphics::releaseIdleTextures() {
+  bool released = false;
+  for (size_t i = 0; i < textured_.size();) {
+    Image::TextureSlot& slot = textured_[i]->textureSlot();
+    if (frameNumber_ - slot.lastDrawn < kIdleTextureFrames) {
+      ++i;
+      continue;
+    }
+    SDL_DestroyTexture(static_cast<SDL_Texture*>(slot.texture));
+    slot = {};
+    textured_[i] = textured_.back();
+    textured_.pop_back();
+    released = true;
+  }
+  if (released) returnFreeMemory();
 }
 
 bool Graphics::createRenderer() {
@@ -63,7 +106,12 @@ bool Graphics::createRenderer() {
     logWarning("display", std::string("Cannot create a renderer: ") + SDL_GetError());
     return false;
   }
-  gLiveRenderer = asRenderer(renderer_);
+  gLiveDisplay = this;
+  textured_.clear();
+  frame_.clear();
+  rendered_ = 0;
+  shown_.clear();
+  requestRedraw();
   return true;
 }
 
@@ -86,8 +134,7 @@ bool Graphics::openOffscreen(int width, int height) {
 bool Graphics::openWindow(int width, int height) {
   if (surface_) close();
   if (!window_) {
-    window_ = SDL_CreateWindow(gTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ = createWindow(width, height, SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
       logWarning("display", "Cannot open a " + std::to_string(width) + "x" + std::to_string(height) + " window: " + SDL_GetError());
       return false;
@@ -111,8 +158,7 @@ bool Graphics::openFullScreen(int width, int height, bool desktopMode) {
   if (surface_) close();
   bool created = false;
   if (!window_) {
-    window_ = SDL_CreateWindow(gTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ = createWindow(width, height, SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return false;
     created = true;
   }
@@ -147,9 +193,14 @@ bool Graphics::openFullScreen(int width, int height, bool desktopMode) {
 
 void Graphics::close() {
   if (renderer_) {
+    // What was drawn and not shown goes with the renderer, whose textures it names.
+    frame_.clear();
+    rendered_ = 0;
+    shown_.clear();
+    textured_.clear();
     SDL_DestroyRenderer(asRenderer(renderer_));
     renderer_ = nullptr;
-    gLiveRenderer = nullptr;
+    gLiveDisplay = nullptr;
     ++gGeneration;
   }
   if (surface_) {
@@ -190,6 +241,7 @@ void Graphics::displayResized() {
   SDL_GetRendererOutputSize(asRenderer(renderer_), &pixelW_, &pixelH_);
   letterbox_ = Letterbox::compute(pixelW_, pixelH_, lbW_, lbH_, lbMode_);
   applyClip();
+  requestRedraw();
 }
 
 void Graphics::setTitle(const std::string& title) {
@@ -266,52 +318,70 @@ void Graphics::applyClip() {
     h = letterbox_.viewH;
   }
   const float s = letterbox_.scale;
-  SDL_Rect clip{static_cast<int>(std::floor(x * s)), static_cast<int>(std::floor(y * s)), 0, 0};
-  clip.w = static_cast<int>(std::ceil((x + w) * s)) - clip.x;
-  clip.h = static_cast<int>(std::ceil((y + h) * s)) - clip.y;
-  SDL_RenderSetClipRect(asRenderer(renderer_), &clip);
+  clip_ = {};
+  clip_.kind = DrawCommand::Kind::kClip;
+  clip_.rect[0] = static_cast<int>(std::floor(x * s));
+  clip_.rect[1] = static_cast<int>(std::floor(y * s));
+  clip_.rect[2] = static_cast<int>(std::ceil((x + w) * s)) - clip_.rect[0];
+  clip_.rect[3] = static_cast<int>(std::ceil((y + h) * s)) - clip_.rect[1];
+  frame_.add(clip_);
 }
 
 bool Graphics::invisible() const { return alpha_ <= 0 && blend_ == BlendMode::Alpha; }
 
-void Graphics::applyDrawColor() const {
+DrawCommand Graphics::colouredCommand(DrawCommand::Kind kind) const {
+  DrawCommand c;
+  c.kind = kind;
   // An opaque colour blended over the frame is the colour itself: skip the blending.
   const bool opaque = blend_ == BlendMode::Alpha && alpha_ >= 1;
-  SDL_SetRenderDrawBlendMode(asRenderer(renderer_), opaque ? SDL_BLENDMODE_NONE : toSdl(blend_));
-  SDL_SetRenderDrawColor(asRenderer(renderer_), static_cast<Uint8>(r_), static_cast<Uint8>(g_),
-                         static_cast<Uint8>(b_), toByte(alpha_));
+  c.blend = static_cast<uint8_t>(opaque ? SDL_BLENDMODE_NONE : toSdl(blend_));
+  c.r = static_cast<uint8_t>(r_);
+  c.g = static_cast<uint8_t>(g_);
+  c.b = static_cast<uint8_t>(b_);
+  c.a = toByte(alpha_);
+  return c;
 }
 
 void Graphics::clearDisplay() {
   if (!renderer_) return;
-  SDL_RenderSetClipRect(asRenderer(renderer_), nullptr);
-  SDL_SetRenderDrawColor(asRenderer(renderer_), 0, 0, 0, 255);
-  SDL_RenderClear(asRenderer(renderer_));
-  applyClip();
+  frame_.add(DrawCommand{DrawCommand::Kind::kClear});
+  frame_.add(clip_);
 }
 
 void Graphics::clearArea(float x, float y, float w, float h, int r, int g, int b) {
   if (!renderer_) return;
   const float s = letterbox_.scale;
-  SDL_FRect rect{letterbox_.toPixelX(x), letterbox_.toPixelY(y), w * s, h * s};
-  SDL_SetRenderDrawBlendMode(asRenderer(renderer_), SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(asRenderer(renderer_), static_cast<Uint8>(r), static_cast<Uint8>(g),
-                         static_cast<Uint8>(b), 255);
-  SDL_RenderFillRectF(asRenderer(renderer_), &rect);
+  DrawCommand c;
+  c.kind = DrawCommand::Kind::kFill;
+  c.blend = SDL_BLENDMODE_NONE;
+  c.r = static_cast<uint8_t>(r);
+  c.g = static_cast<uint8_t>(g);
+  c.b = static_cast<uint8_t>(b);
+  c.a = 255;
+  c.box[0] = letterbox_.toPixelX(x);
+  c.box[1] = letterbox_.toPixelY(y);
+  c.box[2] = w * s;
+  c.box[3] = h * s;
+  record(c);
 }
 
 void* Graphics::textureFor(const Image& constImage) {
   if (!renderer_) return nullptr;
   auto& image = const_cast<Image&>(constImage);  // the texture is a cache of the pixels
   Image::TextureSlot& slot = image.textureSlot();
-  const Pixels& px = image.pixels();
+  slot.lastDrawn = frameNumber_;
   if (slot.texture && slot.generation == gGeneration) {
     if (image.dirty()) {
+      // Draws still waiting for the texture show it as it was when they were made.
+      flushIfUsing(slot.texture);
+      const Pixels& px = image.pixels();
       SDL_UpdateTexture(static_cast<SDL_Texture*>(slot.texture), nullptr, px.rgba.data(), px.width * 4);
       image.clearDirty();
     }
     return slot.texture;
   }
+  const Pixels& px = image.pixels();
+  if (px.empty()) return nullptr;
   SDL_Texture* tex = SDL_CreateTexture(asRenderer(renderer_), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                        px.width, px.height);
   if (!tex) {
@@ -322,35 +392,42 @@ void* Graphics::textureFor(const Image& constImage) {
   SDL_SetTextureScaleMode(tex, (image.flags() & Image::kFiltered) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   slot.texture = tex;
   slot.generation = gGeneration;
+  textured_.push_back(&image);
   image.clearDirty();
+  image.uploaded();
   return tex;
 }
 
-void Graphics::copyQuad(void* texture, const Image::Rect& src, float x, float y, float localX, float localY,
-                        float w, float h) {
+void Graphics::copyQuad(const Image& image, void* texture, const Image::Rect& src, float x, float y, float localX,
+                        float localY, float w, float h) {
   if (invisible()) return;
-  auto* tex = static_cast<SDL_Texture*>(texture);
   const float ax = localX * scaleX_, bx = (localX + w) * scaleX_;
   const float ay = localY * scaleY_, by = (localY + h) * scaleY_;
   const float left = std::min(ax, bx), top = std::min(ay, by);
   const float s = letterbox_.scale;
-  SDL_FRect dst{letterbox_.toPixelX(x + left), letterbox_.toPixelY(y + top), std::fabs(bx - ax) * s,
-                std::fabs(by - ay) * s};
-  SDL_FPoint center{-left * s, -top * s};
-  int flip = SDL_FLIP_NONE;
-  if (scaleX_ < 0) flip |= SDL_FLIP_HORIZONTAL;
-  if (scaleY_ < 0) flip |= SDL_FLIP_VERTICAL;
-  SDL_Rect srcRect{src.x, src.y, src.w, src.h};
-  SDL_SetTextureBlendMode(tex, toSdl(blend_));
-  SDL_SetTextureColorMod(tex, static_cast<Uint8>(r_), static_cast<Uint8>(g_), static_cast<Uint8>(b_));
-  SDL_SetTextureAlphaMod(tex, toByte(alpha_));
-  if (rotation_ == 0 && flip == SDL_FLIP_NONE) {
-    // The plain copy is much cheaper than the general one in the software renderer.
-    SDL_RenderCopyF(asRenderer(renderer_), tex, &srcRect, &dst);
-  } else {
-    SDL_RenderCopyExF(asRenderer(renderer_), tex, &srcRect, &dst, rotation_, &center,
-                      static_cast<SDL_RendererFlip>(flip));
-  }
+  DrawCommand c;
+  c.kind = DrawCommand::Kind::kCopy;
+  c.texture = texture;
+  c.content = image.contentId();
+  c.blend = static_cast<uint8_t>(toSdl(blend_));
+  c.r = static_cast<uint8_t>(r_);
+  c.g = static_cast<uint8_t>(g_);
+  c.b = static_cast<uint8_t>(b_);
+  c.a = toByte(alpha_);
+  c.rect[0] = src.x;
+  c.rect[1] = src.y;
+  c.rect[2] = src.w;
+  c.rect[3] = src.h;
+  c.box[0] = letterbox_.toPixelX(x + left);
+  c.box[1] = letterbox_.toPixelY(y + top);
+  c.box[2] = std::fabs(bx - ax) * s;
+  c.box[3] = std::fabs(by - ay) * s;
+  c.angle = rotation_;
+  c.centerX = -left * s;
+  c.centerY = -top * s;
+  if (scaleX_ < 0) c.flip |= SDL_FLIP_HORIZONTAL;
+  if (scaleY_ < 0) c.flip |= SDL_FLIP_VERTICAL;
+  record(c);
 }
 
 void Graphics::drawImage(const Image& image, float x, float y, int frame) {
@@ -362,7 +439,7 @@ void Graphics::drawImageRect(const Image& image, float x, float y, float w, floa
   if (!tex || w == 0 || h == 0) return;
   const float hx = image.handleX() * w / image.width();
   const float hy = image.handleY() * h / image.height();
-  copyQuad(tex, image.frameRect(frame), x, y, -hx, -hy, w, h);
+  copyQuad(image, tex, image.frameRect(frame), x, y, -hx, -hy, w, h);
 }
 
 void Graphics::drawSubImageRect(const Image& image, float x, float y, float w, float h, float sx, float sy,
@@ -378,43 +455,45 @@ void Graphics::drawSubImageRect(const Image& image, float x, float y, float w, f
                   static_cast<int>(std::ceil(y1 - y0))};
   const float kx = w / sw, ky = h / sh;
   const float hx = image.handleX() * w / image.width(), hy = image.handleY() * h / image.height();
-  copyQuad(tex, src, x, y, (x0 - sx) * kx - hx, (y0 - sy) * ky - hy, (x1 - x0) * kx, (y1 - y0) * ky);
+  copyQuad(image, tex, src, x, y, (x0 - sx) * kx - hx, (y0 - sy) * ky - hy, (x1 - x0) * kx, (y1 - y0) * ky);
 }
 
 void Graphics::drawRect(float x, float y, float w, float h) {
   if (!renderer_ || invisible()) return;
-  applyDrawColor();
   const float s = letterbox_.scale;
   if (rotation_ == 0) {
+    DrawCommand fill = colouredCommand(DrawCommand::Kind::kFill);
     float x0 = x, x1 = x + w * scaleX_, y0 = y, y1 = y + h * scaleY_;
-    SDL_FRect rect{letterbox_.toPixelX(std::min(x0, x1)), letterbox_.toPixelY(std::min(y0, y1)),
-                   std::fabs(x1 - x0) * s, std::fabs(y1 - y0) * s};
-    SDL_RenderFillRectF(asRenderer(renderer_), &rect);
+    fill.box[0] = letterbox_.toPixelX(std::min(x0, x1));
+    fill.box[1] = letterbox_.toPixelY(std::min(y0, y1));
+    fill.box[2] = std::fabs(x1 - x0) * s;
+    fill.box[3] = std::fabs(y1 - y0) * s;
+    record(fill);
   } else {
+    DrawCommand quad = colouredCommand(DrawCommand::Kind::kQuad);
     const float rad = rotation_ * kPiF / 180.0f;
     const float c = std::cos(rad), sn = std::sin(rad);
-    SDL_Vertex v[4];
     const float corners[4][2] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
-    SDL_Color color{static_cast<Uint8>(r_), static_cast<Uint8>(g_), static_cast<Uint8>(b_), toByte(alpha_)};
     for (int i = 0; i < 4; ++i) {
       float lx = corners[i][0] * scaleX_, ly = corners[i][1] * scaleY_;
-      v[i].position = {letterbox_.toPixelX(x + lx * c - ly * sn), letterbox_.toPixelY(y + lx * sn + ly * c)};
-      v[i].color = color;
-      v[i].tex_coord = {0, 0};
+      quad.corners[2 * i] = letterbox_.toPixelX(x + lx * c - ly * sn);
+      quad.corners[2 * i + 1] = letterbox_.toPixelY(y + lx * sn + ly * c);
     }
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(asRenderer(renderer_), nullptr, v, 4, indices, 6);
+    record(quad);
   }
 }
 
 void Graphics::drawLine(float x1, float y1, float x2, float y2) {
   if (!renderer_ || invisible()) return;
-  applyDrawColor();
+  DrawCommand line = colouredCommand(DrawCommand::Kind::kLine);
   const float rad = rotation_ * kPiF / 180.0f;
   const float c = std::cos(rad), sn = std::sin(rad);
   const float dx = (x2 - x1) * scaleX_, dy = (y2 - y1) * scaleY_;
-  SDL_RenderDrawLineF(asRenderer(renderer_), letterbox_.toPixelX(x1), letterbox_.toPixelY(y1),
-                      letterbox_.toPixelX(x1 + dx * c - dy * sn), letterbox_.toPixelY(y1 + dx * sn + dy * c));
+  line.box[0] = letterbox_.toPixelX(x1);
+  line.box[1] = letterbox_.toPixelY(y1);
+  line.box[2] = letterbox_.toPixelX(x1 + dx * c - dy * sn);
+  line.box[3] = letterbox_.toPixelY(y1 + dx * sn + dy * c);
+  record(line);
 }
 
 void Graphics::drawText(std::string_view utf8, float x, float y) {
@@ -430,7 +509,7 @@ void Graphics::drawText(ImageFont& font, std::string_view utf8, float x, float y
     if (g.page >= 0) {
       const ImagePtr& page = font.page(g.page);
       if (void* tex = textureFor(*page))
-        copyQuad(tex, g.rect, x, y, static_cast<float>(pen + g.offsetX), static_cast<float>(g.offsetY),
+        copyQuad(*page, tex, g.rect, x, y, static_cast<float>(pen + g.offsetX), static_cast<float>(g.offsetY),
                  static_cast<float>(g.rect.w), static_cast<float>(g.rect.h));
     }
     pen += g.advance;
@@ -441,13 +520,21 @@ int Graphics::textWidth(std::string_view utf8) const { return font_ ? font_->tex
 
 int Graphics::textHeight(std::string_view) const { return font_ ? font_->height() : 0; }
 
-Pixels Graphics::readPixels() const {
-  if (!renderer_) return {};
-  Pixels px(pixelW_, pixelH_);
-  if (SDL_RenderReadPixels(asRenderer(renderer_), nullptr, SDL_PIXELFORMAT_RGBA32, px.rgba.data(), pixelW_ * 4) !=
-      0)
+namespace {
+// The pixels of the renderer's target in `area` (all of it when null), as the
+// renderer holds them now.
+Pixels readTarget(void* renderer, const SDL_Rect* area, int width, int height) {
+  Pixels px(width, height);
+  if (SDL_RenderReadPixels(asRenderer(renderer), area, SDL_PIXELFORMAT_RGBA32, px.rgba.data(), width * 4) != 0)
     return {};
   return px;
+}
+}  // namespace
+
+Pixels Graphics::readPixels() const {
+  if (!renderer_) return {};
+  flush();
+  return readTarget(renderer_, nullptr, pixelW_, pixelH_);
 }
 
 Pixels Graphics::readPixels(float x, float y, float w, float h) const {
@@ -459,10 +546,8 @@ Pixels Graphics::readPixels(float x, float y, float w, float h) const {
   area.x = std::max(area.x, 0);
   area.y = std::max(area.y, 0);
   if (area.w <= 0 || area.h <= 0) return {};
-  Pixels px(area.w, area.h);
-  if (SDL_RenderReadPixels(asRenderer(renderer_), &area, SDL_PIXELFORMAT_RGBA32, px.rgba.data(), area.w * 4) != 0)
-    return {};
-  return px;
+  flush();
+  return readTarget(renderer_, &area, area.w, area.h);
 }
 
 namespace {
@@ -487,7 +572,40 @@ bool Graphics::saveScreenshot(const std::string& path) const {
   return !png.empty() && files::writeAtomic(path, png);
 }
 
+Pixels Graphics::shownPixels() const {
+  if (!renderer_ || !surface_) return {};
+  return readTarget(renderer_, nullptr, pixelW_, pixelH_);
+}
+
+void Graphics::flush() const {
+  frame_.replay(renderer_, rendered_);
+  rendered_ = frame_.size();
+}
+
+void Graphics::flushIfUsing(const void* texture) const {
+  if (frame_.uses(texture, rendered_)) flush();
+}
+
+void Graphics::record(const DrawCommand& command) {
+  // A frame that draws before it clears or clips starts from the clipping in force.
+  if (frame_.size() == 0) frame_.add(clip_);
+  frame_.add(command);
+}
+
 void Graphics::present() {
   if (!renderer_) return;
-  SDL_RenderPresent(asRenderer(renderer_));
+  // A frame read back has been rendered already: it is shown whatever it holds.
+  const bool unchanged = skipUnchanged_ && !redrawRequested_ && rendered_ == 0 && frame_ == shown_ &&
+                         frame_.coversWholeDisplay();
+  if (unchanged) {
+    ++skippedFrames_;
+  } else {
+    flush();
+    SDL_RenderPresent(asRenderer(renderer_));
+    shown_.swap(frame_);
+    redrawRequested_ = false;
+  }
+  frame_.clear();
+  rendered_ = 0;
+  if (++frameNumber_ % 60 == 0) releaseIdleTextures();
 }

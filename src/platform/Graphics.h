@@ -8,10 +8,21 @@
 // All drawing uses logical coordinates; the letterbox maps them to pixels.
 // The drawing state (colour, alpha, blend, scale, rotation, font) works like a
 // pen: it stays as set until changed.
+//
+// Draw calls are recorded and rendered when the frame is shown (or read
+// back). A frame whose calls are those of the frame shown last is neither
+// rendered nor presented: the display keeps showing the same picture, and a
+// screen where nothing moves costs next to nothing. Window events that spoil
+// the shown picture (exposed, resized, restored) ask for the next frame in full.
+//
+// The texture of a picture not drawn for about ten seconds (a screen left
+// behind) is let go; the picture makes a new one when it is drawn again.
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/DrawList.h"
 #include "platform/Image.h"
 #include "platform/ImageFont.h"
 #include "platform/Letterbox.h"
@@ -100,6 +111,7 @@ class Graphics {
   int textHeight(std::string_view utf8) const;
 
   // --- reading back ----------------------------------------------------------
+  // Each reads the frame as drawn so far, rendering what is waiting first.
   // The whole display as drawn so far this frame (call before present()).
   Pixels readPixels() const;
   // The display pixels under a logical rectangle.
@@ -107,22 +119,42 @@ class Graphics {
   // The display pixels under a logical rectangle, as an opaque picture.
   ImagePtr grab(float x, float y, float w, float h) const;
   bool saveScreenshot(const std::string& path) const;
+  // The off-screen display as last presented, read without rendering the
+  // frame under way; empty for a window, whose shown picture cannot be read.
+  Pixels shownPixels() const;
 
+  // Shows the frame, unless it repeats the frame shown last and nothing asked
+  // for a redraw; either way the next frame starts.
   void present();
+  // The next frame is rendered and presented in full.
+  void requestRedraw() { redrawRequested_ = true; }
+  // Skipping unchanged frames is on unless switched off here.
+  void setSkipUnchangedFrames(bool skip) { skipUnchanged_ = skip; }
+  // Frames not rendered because they repeated the one shown.
+  uint64_t skippedFrames() const { return skippedFrames_; }
 
-  static void releaseTexture(Image::TextureSlot& slot);
+  static void releaseTexture(Image& image);
 
  private:
   bool createRenderer();
   void applyClip();
-  void applyDrawColor() const;
+  // A fill, quad or line command in the drawing colour, alpha and blend.
+  DrawCommand colouredCommand(DrawCommand::Kind kind) const;
+  // Renders the commands of this frame not rendered yet.
+  void flush() const;
+  // Renders what is waiting when any of it copies from the texture, which is
+  // about to change or go.
+  void flushIfUsing(const void* texture) const;
+  // Adds a drawing command to the frame.
+  void record(const DrawCommand& command);
+  void releaseIdleTextures();
   // Nothing drawn now would show: fully transparent with alpha blending.
   bool invisible() const;
   void* textureFor(const Image& image);
-  // Draws the texture part `src` as the box (localX, localY, w, h) relative to
-  // the anchor (x, y), scaled and then rotated about the anchor.
-  void copyQuad(void* texture, const Image::Rect& src, float x, float y, float localX, float localY, float w,
-                float h);
+  // Draws the texture part `src` of the picture as the box (localX, localY,
+  // w, h) relative to the anchor (x, y), scaled and then rotated about the anchor.
+  void copyQuad(const Image& image, void* texture, const Image::Rect& src, float x, float y, float localX,
+                float localY, float w, float h);
 
   void* window_ = nullptr;    // SDL_Window
   void* renderer_ = nullptr;  // SDL_Renderer
@@ -140,6 +172,16 @@ class Graphics {
   ImageFontPtr font_;
   bool viewportSet_ = false;
   float viewX_ = 0, viewY_ = 0, viewW_ = 0, viewH_ = 0;
+  DrawCommand clip_{DrawCommand::Kind::kClip};  // the clipping in force
+
+  mutable DrawList frame_;      // this frame's calls
+  mutable size_t rendered_ = 0;  // how many of them the renderer has had
+  DrawList shown_;              // the calls of the frame on the display
+  bool redrawRequested_ = true;
+  uint64_t frameNumber_ = 0;     // frames ended by present(), shown or not
+  std::vector<Image*> textured_;  // the pictures with a texture of this renderer
+  bool skipUnchanged_ = true;
+  uint64_t skippedFrames_ = 0;
 };
 
 // The one display of the run.

@@ -3,8 +3,13 @@
 // sheet left to right, top to bottom) and a handle: the point of the frame that
 // is placed at the drawing position and about which it rotates and scales.
 //
-// The decoded pixels stay in memory: collision tests read the alpha, and the
-// texture can be rebuilt whenever the display is reopened.
+// A picture read from a file holds only its size until it is first drawn or
+// its pixels are read, so the pictures of screens not yet shown cost nothing.
+// Once its texture exists, its decoded pixels are let go: the file is read
+// again should the texture need rebuilding (a reopened display, a picture
+// drawn again after a long rest) or a pixel be asked for. Collision tests read
+// a one-bit mask that stays. Pictures made in memory keep their pixels, which
+// nothing else could give back.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,8 +31,9 @@ class Image {
     int x = 0, y = 0, w = 0, h = 0;
   };
 
-  // A single-frame picture; nothing (and one line on the standard output)
-  // when the file is missing or cannot be decoded.
+  // A single-frame picture, of which only the size is read now; nothing (and a
+  // warning) when the file is missing or is no picture. Pixels found damaged
+  // when first needed are reported then, and the picture draws as nothing.
   static ImagePtr load(const std::string& path, int flags = kFiltered);
   // An animation strip of `count` cells of cellW x cellH starting at cell
   // `first`; fewer frames when the sheet holds fewer cells, nothing when none fits.
@@ -57,36 +63,61 @@ class Image {
 
   // Where frame `frame` lies in the backing pixels (frame 0 for a bad index).
   const Rect& frameRect(int frame) const;
-  const Pixels& pixels() const { return pixels_; }
+  // The backing pixels, decoded now when they are not in memory; empty when
+  // the file cannot be decoded. Valid until the picture is next drawn.
+  const Pixels& pixels() const;
+  // Whether the decoded pixels are in memory now.
+  bool pixelsInMemory() const { return !pixels_.empty(); }
   // Pixel of a frame, in frame coordinates; transparent outside the frame.
   const uint8_t* pixel(int frame, int x, int y) const;
   uint8_t alphaAt(int frame, int x, int y) const;
+  // Whether the pixel of a frame is at least half opaque: what collision tests
+  // ask, answered from a mask of one bit a pixel made on first use.
+  bool solidAt(int frame, int x, int y) const;
 
-  // Writable pixels of a kNoPadding image; the texture is refreshed before the next draw.
-  Pixels& editPixels() {
-    dirty_ = true;
-    return pixels_;
-  }
+  // Writable pixels of a kNoPadding image; the texture is refreshed before the
+  // next draw, and the pixels stay in memory from now on.
+  Pixels& editPixels();
 
   // Texture bookkeeping, used by Graphics only.
   struct TextureSlot {
     void* texture = nullptr;
     uint64_t generation = 0;
+    uint64_t lastDrawn = 0;  // the display's frame number
   };
   TextureSlot& textureSlot() { return texture_; }
   bool dirty() const { return dirty_; }
   void clearDirty() { dirty_ = false; }
+  // The texture now holds the pixels: they go when the file can give them back.
+  void uploaded() { dropPixelsIfReloadable(); }
+  // Differs between any two pictures, and after every change of the pixels,
+  // so a frame repeated after a change is not taken for the one before.
+  uint64_t contentId() const { return contentId_; }
 
  private:
-  Image() = default;
-  static ImagePtr build(const Pixels& sheet, const std::vector<Rect>& cells, int flags);
+  Image();
+  // A picture of the cells of a sheetW x sheetH sheet; nothing when there are none.
+  static ImagePtr create(const std::vector<Rect>& cells, int sheetW, int sheetH, int flags);
+  // The backing pixels for the sheet: the frames in place with kNoPadding,
+  // else each with a one-pixel transparent border of its own.
+  Pixels backingFrom(Pixels sheet) const;
+  // Reads the file again when the pixels are not in memory.
+  void decode() const;
+  void dropPixelsIfReloadable() const;
 
-  Pixels pixels_;
-  std::vector<Rect> frameRects_;
+  mutable Pixels pixels_;
+  std::vector<Rect> cells_;       // where the frames lie in the sheet
+  std::vector<Rect> frameRects_;  // where they lie in the backing pixels
+  int sheetW_ = 0, sheetH_ = 0;
+  int backingW_ = 0, backingH_ = 0;
   int frameW_ = 0, frameH_ = 0;
   int flags_ = 0;
   float handleX_ = 0, handleY_ = 0;
-  std::string path_;
+  std::string path_;              // the file the pixels come from; empty when made in memory
+  bool edited_ = false;           // the pixels differ from the file's
+  mutable bool unreadable_ = false;  // decoding failed once and is not tried again
+  mutable std::vector<uint64_t> solidMask_;  // one bit per backing pixel, row by row
   TextureSlot texture_;
   bool dirty_ = true;
+  uint64_t contentId_ = 0;
 };

@@ -5,6 +5,7 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 
@@ -15,6 +16,28 @@ namespace {
 // Pictures larger than this are refused rather than risking an absurd allocation
 // from a damaged header.
 constexpr uint32_t kMaxSide = 16384;
+constexpr uint64_t kMaxPixels = 64ull * 1024 * 1024;
+// What libjpeg may hold at once (a progressive picture keeps all of its
+// coefficients while it reads them).
+constexpr long kMaxJpegMemory = 256L * 1024 * 1024;
+
+bool tooLarge(uint64_t width, uint64_t height) {
+  return width > kMaxSide || height > kMaxSide || width * height > kMaxPixels;
+}
+
+std::string tooLargeMessage(uint64_t width, uint64_t height) {
+  return "picture too large (" + std::to_string(width) + "x" + std::to_string(height) + ")";
+}
+
+// Deflate packs at most 1032 bytes into one, and a PNG row holds at least a
+// filter byte and a bit a pixel: a file shorter than that is damaged.
+bool pngCouldHold(size_t fileBytes, uint64_t width, uint64_t height) {
+  return height * (1 + (width + 7) / 8) <= static_cast<uint64_t>(fileBytes) * 1032;
+}
+// No single allocation of the PNG reader may be larger: a damaged block
+// length (of a text, say) would otherwise have it allocate and clear up to
+// 2 GiB before finding the file too short.
+constexpr png_alloc_size_t kMaxPngAllocation = 8 * 1024 * 1024;
 
 struct PngReadSource {
   std::string_view data;
@@ -40,46 +63,102 @@ void pngError(png_structp png, png_const_charp message) {
 
 void pngWarning(png_structp, png_const_charp) {}
 
+png_voidp pngAllocate(png_structp, png_alloc_size_t size) {
+  return size > kMaxPngAllocation ? nullptr : std::malloc(size);
+}
+
+void pngRelease(png_structp, png_voidp memory) { std::free(memory); }
+
+// libpng reading a PNG file in memory, with the block of what it learns;
+// neither is there when memory ran out.
+struct PngReader {
+  PngErrorState errors;
+  PngReadSource source;
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+
+  explicit PngReader(std::string_view bytes) : source{bytes, 0} {
+    png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, &errors, pngError, pngWarning, nullptr, pngAllocate,
+                                   pngRelease);
+    if (!png) return;
+    info = png_create_info_struct(png);
+    png_set_read_fn(png, &source, pngReadFromMemory);
+    png_set_user_limits(png, kMaxSide, kMaxSide);
+  }
+  ~PngReader() { png_destroy_read_struct(&png, info ? &info : nullptr, nullptr); }
+  PngReader(const PngReader&) = delete;
+  PngReader& operator=(const PngReader&) = delete;
+
+  bool ready() const { return png && info; }
+  std::string error() const { return errors.message.empty() ? "damaged PNG file" : errors.message; }
+};
+
+}  // namespace
+
+namespace {
+
+bool isPng(std::string_view bytes) {
+  return bytes.size() >= 8 && png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) == 0;
+}
+
+bool isJpeg(std::string_view bytes) {
+  return bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+         static_cast<unsigned char>(bytes[1]) == 0xD8;
+}
+
+constexpr const char* kUnknownFormat = "not a PNG or JPEG picture";
+
+Size pngSize(std::string_view bytes) {
+  PngReader reader(bytes);
+  if (!reader.ready()) return {0, 0, "out of memory"};
+  if (setjmp(png_jmpbuf(reader.png)) == 0) png_read_info(reader.png, reader.info);
+  // The size is known once the first chunk is read, whatever follows it (or
+  // is cut off): damage further on is found when the pixels are decoded.
+  const png_uint_32 width = png_get_image_width(reader.png, reader.info);
+  const png_uint_32 height = png_get_image_height(reader.png, reader.info);
+  if (tooLarge(width, height)) return {0, 0, tooLargeMessage(width, height)};
+  Size size{static_cast<int>(width), static_cast<int>(height), ""};
+  if (!size.known()) size.error = reader.error();
+  return size;
+}
+
 }  // namespace
 
 Decoded decode(std::string_view bytes) {
-  if (bytes.size() >= 8 && png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) == 0)
-    return decodePng(bytes);
-  if (bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
-      static_cast<unsigned char>(bytes[1]) == 0xD8)
-    return decodeJpeg(bytes);
-  return {std::nullopt, "not a PNG or JPEG picture"};
+  if (isPng(bytes)) return decodePng(bytes);
+  if (isJpeg(bytes)) return decodeJpeg(bytes);
+  return {std::nullopt, kUnknownFormat};
 }
 
 Decoded decodePng(std::string_view bytes) {
   Decoded result;
-  PngErrorState errorState;
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &errorState, pngError, pngWarning);
-  if (!png) return {std::nullopt, "out of memory"};
-  png_infop info = png_create_info_struct(png);
-  if (!info) {
-    png_destroy_read_struct(&png, nullptr, nullptr);
-    return {std::nullopt, "out of memory"};
-  }
-  PngReadSource source{bytes, 0};
+  PngReader reader(bytes);
+  if (!reader.ready()) return {std::nullopt, "out of memory"};
+  png_structp png = reader.png;
+  png_infop info = reader.info;
   // Everything that must survive a longjmp lives outside this block's locals.
   Pixels* pixels = new Pixels();
   std::vector<png_bytep>* rows = new std::vector<png_bytep>();
 
   if (setjmp(png_jmpbuf(png))) {
-    result.error = errorState.message.empty() ? "damaged PNG file" : errorState.message;
+    result.error = reader.error();
     delete pixels;
     delete rows;
-    png_destroy_read_struct(&png, &info, nullptr);
     return result;
   }
 
-  png_set_read_fn(png, &source, pngReadFromMemory);
-  png_set_user_limits(png, kMaxSide, kMaxSide);
   png_read_info(png, info);
 
   png_uint_32 width = png_get_image_width(png, info);
   png_uint_32 height = png_get_image_height(png, info);
+  // A damaged header must not have us allocate for a picture the file cannot hold.
+  if (tooLarge(width, height)) {
+    // png_error never returns: nothing that needs destroying may be alive when it is called.
+    char message[64];
+    std::snprintf(message, sizeof message, "%s", tooLargeMessage(width, height).c_str());
+    png_error(png, message);
+  }
+  if (!pngCouldHold(bytes.size(), width, height)) png_error(png, "too little data for the picture's size");
   int colorType = png_get_color_type(png, info);
   int bitDepth = png_get_bit_depth(png, info);
 
@@ -101,7 +180,6 @@ Decoded decodePng(std::string_view bytes) {
   for (png_uint_32 y = 0; y < height; ++y) (*rows)[y] = pixels->at(0, static_cast<int>(y));
   png_read_image(png, rows->data());
   png_read_end(png, nullptr);
-  png_destroy_read_struct(&png, &info, nullptr);
 
   result.pixels = std::move(*pixels);
   delete pixels;
@@ -125,7 +203,33 @@ void jpegErrorExit(j_common_ptr cinfo) {
 
 void jpegSilence(j_common_ptr, int) {}
 
+Size jpegSize(std::string_view bytes) {
+  jpeg_decompress_struct cinfo{};
+  JpegError err{};
+  cinfo.err = jpeg_std_error(&err.base);
+  err.base.error_exit = jpegErrorExit;
+  err.base.emit_message = jpegSilence;
+  if (setjmp(err.jump)) {
+    jpeg_destroy_decompress(&cinfo);
+    return {0, 0, err.message[0] ? err.message : "damaged JPEG file"};
+  }
+  jpeg_create_decompress(&cinfo);
+  jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(bytes.data()),
+               static_cast<unsigned long>(bytes.size()));
+  jpeg_read_header(&cinfo, TRUE);
+  const JDIMENSION width = cinfo.image_width, height = cinfo.image_height;
+  jpeg_destroy_decompress(&cinfo);
+  if (tooLarge(width, height)) return {0, 0, tooLargeMessage(width, height)};
+  return {static_cast<int>(width), static_cast<int>(height), ""};
+}
+
 }  // namespace
+
+Size readSize(std::string_view bytes) {
+  if (isPng(bytes)) return pngSize(bytes);
+  if (isJpeg(bytes)) return jpegSize(bytes);
+  return {0, 0, kUnknownFormat};
+}
 
 Decoded decodeJpeg(std::string_view bytes) {
   Decoded result;
@@ -148,10 +252,10 @@ Decoded decodeJpeg(std::string_view bytes) {
   jpeg_create_decompress(&cinfo);
   jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(bytes.data()),
                static_cast<unsigned long>(bytes.size()));
+  cinfo.mem->max_memory_to_use = kMaxJpegMemory;
   jpeg_read_header(&cinfo, TRUE);
-  if (cinfo.image_width > kMaxSide || cinfo.image_height > kMaxSide) {
-    std::snprintf(err.message, sizeof err.message, "picture too large (%ux%u)", cinfo.image_width,
-                  cinfo.image_height);
+  if (tooLarge(cinfo.image_width, cinfo.image_height)) {
+    std::snprintf(err.message, sizeof err.message, "%s", tooLargeMessage(cinfo.image_width, cinfo.image_height).c_str());
     std::longjmp(err.jump, 1);
   }
   cinfo.out_color_space = JCS_RGB;

@@ -13,8 +13,18 @@ struct Decoded {
   std::string error;  // why decoding failed, when it did
 };
 
+// The size a picture's header gives, read without decoding its pixels.
+struct Size {
+  int width = 0;
+  int height = 0;
+  std::string error;  // why no size could be read, when none could
+  bool known() const { return width > 0 && height > 0; }
+};
+
 // Picks the decoder from the file's signature (PNG or JPEG).
 Decoded decode(std::string_view bytes);
+// The size from the header, which may be all that `bytes` holds of the file.
+Size readSize(std::string_view bytes);
 Decoded decodePng(std::string_view bytes);
 Decoded decodeJpeg(std::string_view bytes);
 

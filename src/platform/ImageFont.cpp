@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <map>
 
 #include "core/Log.h"
 #include "platform/Files.h"
@@ -12,7 +14,15 @@
 
 namespace {
 
+// Pages are this wide, and start low and grow in height up to this as glyphs
+// fill them: a font showing a few large letters keeps a small page.
 constexpr int kPageSize = 1024;
+constexpr int kFirstPageHeight = 64;
+
+int pageHeightFor(int rows, int height = kFirstPageHeight) {
+  while (height < rows) height *= 2;
+  return std::min(height, kPageSize);
+}
 
 FT_Library library() {
   static FT_Library lib = [] {
@@ -23,20 +33,33 @@ FT_Library library() {
   return lib;
 }
 
+// The bytes of a font file, read once and shared by every size made from it
+// while any of them lives.
+std::shared_ptr<const std::string> fontFile(const std::string& path) {
+  static std::map<std::string, std::weak_ptr<const std::string>> loaded;
+  std::weak_ptr<const std::string>& slot = loaded[path];
+  if (auto data = slot.lock()) return data;
+  auto bytes = files::readAll(path);
+  if (!bytes) return nullptr;
+  auto data = std::make_shared<const std::string>(std::move(*bytes));
+  slot = data;
+  return data;
+}
+
 }  // namespace
 
 ImageFontPtr ImageFont::load(const std::string& path, int pixelSize) {
   if (!library() || pixelSize <= 0) return nullptr;
-  auto data = files::readAll(path);
+  auto data = fontFile(path);
   if (!data) {
     logWarning("font", "Font not found: " + path);
     return nullptr;
   }
   ImageFontPtr font(new ImageFont());
-  font->fontData_ = std::move(*data);
+  font->fontData_ = std::move(data);
   FT_Face face = nullptr;
-  if (FT_New_Memory_Face(library(), reinterpret_cast<const FT_Byte*>(font->fontData_.data()),
-                         static_cast<FT_Long>(font->fontData_.size()), 0, &face) != 0) {
+  if (FT_New_Memory_Face(library(), reinterpret_cast<const FT_Byte*>(font->fontData_->data()),
+                         static_cast<FT_Long>(font->fontData_->size()), 0, &face) != 0) {
     logWarning("font", "Font '" + path + "' cannot be read");
     return nullptr;
   }
@@ -74,15 +97,29 @@ bool ImageFont::place(int w, int h, Image::Rect& out) {
     shelfH_ = 0;
   }
   if (pages_.empty() || shelfY_ + h + 1 > kPageSize) {
-    pages_.push_back(Image::fromPixels(Pixels(kPageSize, kPageSize), Image::kFiltered | Image::kNoPadding));
+    pages_.push_back(newPage(pageHeightFor(h + 2)));
     shelfX_ = 1;
     shelfY_ = 1;
     shelfH_ = 0;
+  } else if (shelfY_ + h + 1 > pages_.back()->height()) {
+    growLastPage(pageHeightFor(shelfY_ + h + 1, pages_.back()->height()));
   }
   out = {shelfX_, shelfY_, w, h};
   shelfX_ += w + 1;
   shelfH_ = std::max(shelfH_, h);
   return true;
+}
+
+ImagePtr ImageFont::newPage(int height) {
+  return Image::fromPixels(Pixels(kPageSize, height), Image::kFiltered | Image::kNoPadding);
+}
+
+void ImageFont::growLastPage(int height) {
+  // Rows keep their places, so the glyphs already placed stay where they are.
+  ImagePtr grown = newPage(height);
+  const Pixels& old = pages_.back()->pixels();
+  std::memcpy(grown->editPixels().rgba.data(), old.rgba.data(), old.rgba.size());
+  pages_.back() = std::move(grown);
 }
 
 ImageFont::Glyph ImageFont::render(char32_t codePoint) {

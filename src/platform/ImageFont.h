@@ -42,9 +42,12 @@ class ImageFont {
   ImageFont() = default;
   Glyph render(char32_t codePoint);
   bool place(int w, int h, Image::Rect& out);
+  static ImagePtr newPage(int height);
+  // Makes the last page `height` tall.
+  void growLastPage(int height);
 
   void* face_ = nullptr;  // FT_Face
-  std::string fontData_;  // FreeType reads the face from this memory
+  std::shared_ptr<const std::string> fontData_;  // FreeType reads the face from this memory
   int size_ = 0, height_ = 0, ascent_ = 0;
   std::unordered_map<char32_t, Glyph> glyphs_;
   std::vector<ImagePtr> pages_;

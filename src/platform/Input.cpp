@@ -157,12 +157,18 @@ void Input::poll() {
             // A window brought back is being looked at, even where no focus event follows.
             minimised_ = false;
             focused_ = true;
+            graphics().requestRedraw();
             break;
+          // The system may have lost what the window showed.
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_DISPLAY_CHANGED: graphics().requestRedraw(); break;
           case SDL_WINDOWEVENT_SIZE_CHANGED: graphics().displayResized(); break;
           case SDL_WINDOWEVENT_CLOSE: closeRequest_ = true; break;
           default: break;
         }
         break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET: graphics().requestRedraw(); break;
       default: break;
     }
   }
@@ -290,6 +296,13 @@ void Input::injectFocus(bool active) {
   SDL_Event e{};
   e.type = SDL_WINDOWEVENT;
   e.window.event = active ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+  pushEvent(e);
+}
+
+void Input::injectExposed() {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_EXPOSED;
   pushEvent(e);
 }
 

@@ -61,6 +61,8 @@ class Input {
   static void injectKeyPress(int key);
   static void injectText(const std::string& utf8);
   static void injectFocus(bool active);
+  // The system asks for the window to be drawn again.
+  static void injectExposed();
   static void injectCloseRequest();
 
  private:

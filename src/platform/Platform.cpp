@@ -29,6 +29,10 @@ bool start(const Options& options) {
   gHeadless = options.headless;
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // The OpenGL renderer compiles every shader it might need (video formats
+  // among them) when it starts; the fixed pipeline draws our pictures just as
+  // well and, with a software GL, spares about 18 MiB of heap.
+  SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
   Uint32 subsystems = SDL_INIT_EVENTS | (gHeadless ? 0 : SDL_INIT_VIDEO);
   if (SDL_Init(subsystems) != 0) {
     logError("platform", std::string("Cannot start SDL: ") + SDL_GetError());

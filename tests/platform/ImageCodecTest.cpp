@@ -72,6 +72,35 @@ TEST(JpegFiles, ReferenceImagesLoadOrAreClearlyRefused) {
   }
 }
 
+TEST(PictureSizes, AreReadFromTheHeaderAlone) {
+  struct Case {
+    std::string file;
+    int width, height;
+  };
+  std::vector<Case> cases = {{"jpeg/testorig.jpg", 227, 149}, {"jpeg/testimgint.jpg", 227, 149}};
+  for (const std::string& name : pngSuite()) cases.push_back({"pngsuite/" + name, 32, 32});
+  int read = 0;
+  for (const Case& c : cases) {
+    auto bytes = files::readAll(kTestData + "/" + c.file);
+    if (!bytes) continue;
+    ++read;
+    const imagecodec::Size size = imagecodec::readSize(*bytes);
+    EXPECT_EQ(size.width, c.width) << c.file << ": " << size.error;
+    EXPECT_EQ(size.height, c.height) << c.file;
+    // Neither the pixel data nor what follows the first chunk is needed.
+    const auto header = c.file.find(".png") != std::string::npos ? bytes->substr(0, 33) : bytes->substr(0, 2000);
+    EXPECT_EQ(imagecodec::readSize(header).width, c.width) << c.file << ", header only";
+  }
+  if (read == 0) GTEST_SKIP() << "no test images at " << kTestData;
+
+  for (const std::string& bad : {std::string("not a picture at all"), std::string("\x89PNG\r\n\x1a\n\0\0"),
+                                std::string("\xFF\xD8\xFF"), std::string()}) {
+    const imagecodec::Size size = imagecodec::readSize(bad);
+    EXPECT_FALSE(size.known());
+    EXPECT_FALSE(size.error.empty());
+  }
+}
+
 TEST(BrokenPictures, AreRefusedWithAReason) {
   auto png = files::readAll(kTestData + "/pngsuite/basn6a08.png");
   auto jpg = files::readAll(kTestData + "/jpeg/testorig.jpg");
@@ -85,6 +114,36 @@ TEST(BrokenPictures, AreRefusedWithAReason) {
   }
   auto truncated = imagecodec::decode(png->substr(0, png->size() / 2));
   EXPECT_FALSE(truncated.pixels);
+}
+
+// The PNG with another size in its header (and the header's checksum made to match).
+std::string withHeaderSize(std::string png, uint32_t width, uint32_t height) {
+  for (int i = 0; i < 4; ++i) {
+    png[16 + i] = static_cast<char>(width >> (24 - 8 * i));
+    png[20 + i] = static_cast<char>(height >> (24 - 8 * i));
+  }
+  uint32_t crc = 0xFFFFFFFFu;
+  for (size_t i = 12; i < 29; ++i) {
+    crc ^= static_cast<uint8_t>(png[i]);
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+  }
+  crc ^= 0xFFFFFFFFu;
+  for (int i = 0; i < 4; ++i) png[29 + i] = static_cast<char>(crc >> (24 - 8 * i));
+  return png;
+}
+
+TEST(BrokenPictures, AHeaderClaimingMoreThanTheFileCanHoldIsRefusedAtOnce) {
+  const std::string png = imagecodec::encodePng(Pixels(2, 2));
+  ASSERT_TRUE(imagecodec::decode(withHeaderSize(png, 2, 2)).pixels) << "the checksum is made right";
+
+  const std::string huge = withHeaderSize(png, 9000, 9000);
+  EXPECT_FALSE(imagecodec::readSize(huge).known());
+  EXPECT_NE(imagecodec::decode(huge).error.find("too large"), std::string::npos);
+
+  // Small enough to be had, but a few bytes cannot hold 16 million pixels.
+  const std::string hollow = withHeaderSize(png, 4000, 4000);
+  EXPECT_EQ(imagecodec::readSize(hollow).width, 4000);
+  EXPECT_NE(imagecodec::decode(hollow).error.find("too little data"), std::string::npos);
 }
 
 TEST(PngWriting, RoundTripsPixels) {

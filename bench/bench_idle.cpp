@@ -1,0 +1,55 @@
+// One frame of the title screen at rest, off-screen: rendered and presented
+// every time, or recognised as a repeat of the frame shown and skipped.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "app/RunObjects.h"
+#include "app/StartUp.h"
+#include "core/GameExit.h"
+#include "frame/Frame.h"
+#include "platform/Graphics.h"
+#include "screens/TitleScreen.h"
+
+namespace {
+
+void BM_TitleFrameAtRest(benchmark::State& state) {
+  const bool skipping = state.range(0) != 0;
+  chdir(QUILLMERE_GAME_DIR);
+  char pattern[] = "/tmp/quillmere-bench-XXXXXX";
+  const std::string data = mkdtemp(pattern);
+  setenv("QUILLMERE_DATA_HOME", data.c_str(), 1);
+  BootOptions options;
+  options.headless = true;
+  options.steppedClock = true;
+  options.skipLogos = true;
+  try {
+    startGame(options);
+  } catch (const GameExit&) {
+    state.SkipWithError("the game ended during start-up");
+    return;
+  }
+  graphics().setSkipUnchangedFrames(skipping);
+  TTitleScreen& title = titleScreen();
+  title.prepare();
+  auto frame = [&title] {
+    clearFrame();
+    title.update();
+    title.draw();
+    endFrame(0);
+  };
+  for (int i = 0; i < 120; ++i) frame();  // past the fade-in
+  const uint64_t skippedBefore = graphics().skippedFrames();
+  for (auto _ : state) frame();
+  state.counters["skipped"] = benchmark::Counter(static_cast<double>(graphics().skippedFrames() - skippedBefore),
+                                                 benchmark::Counter::kAvgIterations);
+  shutdownGame();
+  std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_TitleFrameAtRest)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
