@@ -32,7 +32,7 @@ namespace {
 const char* const kTexts = "txt/#LANG#/effectsDemo.txt";
 constexpr int kHintLine = TEffectsDemo::kPages + 1;
 // A dark table backdrop, so that light (additive) effects show as on the table.
-constexpr int kBackdrop = 22;
+constexpr int kBackdrop = 8;
 constexpr float kTop = 56, kBottom = 736;
 constexpr float kDegrees = 3.14159265358979f / 180.0f;
 
@@ -118,7 +118,7 @@ void TEffectsDemo::prepare() {
   alpha = dAlpha = 1;
   fade = 1;
   dFade = 0;
-  showPage(kParticles1);
+  showPage(kParticlesPage1);
 }
 
 std::string TEffectsDemo::mainLoop() {
@@ -148,9 +148,7 @@ void TEffectsDemo::_clearEffects() {
 void TEffectsDemo::showPage(int page) {
   _clearEffects();
   page_ = page;
-  pageStart_ = now();
-  nextBurst_ = pageStart_;
-  nextRain_ = nextSparkle_ = pageStart_;
+  nextReward_ = nextRain_ = nextSparkle_ = now();
   table_.multiplier = 1;
   _buildCells();
 }
@@ -171,7 +169,7 @@ void TEffectsDemo::_buildCells() {
   cells_.clear();
   using namespace captionSlot;
   switch (page_) {
-    case kParticles1:
+    case kParticlesPage1:
       _grid({{"createSparkleBurst: cyan", 0, 0, [](float x, float y) { sparkleRing(TSparkle::Cyan, x, y); }},
              {"createSparkleBurst: small white", 0, 0,
               [](float x, float y) { sparkleRing(TSparkle::SmallWhite, x, y); }},
@@ -221,7 +219,7 @@ void TEffectsDemo::_buildCells() {
               }}},
             4);
       break;
-    case kParticles2:
+    case kParticlesPage2:
       _grid({{"createBuildingDust", 0, 0,
               [](float x, float y) {
                 for (int i = 0; i < 15; ++i) createBuildingDust(x + rf(-40, 40), y + rf(-20, 20));
@@ -252,30 +250,31 @@ void TEffectsDemo::_buildCells() {
               [](float x, float y) { puffTrail([](float px, float py) { createSmallSmokePuff(px, py); }, x, y); }},
              {"createFireFlicker", 0, 0,
               [](float x, float y) {
-                for (int i = 0; i < 12; ++i) createFireFlicker(x + rf(-15, 15), y + rf(-15, 15));
-              }},
+                for (int i = 0; i < 3; ++i) createFireFlicker(x + rf(-15, 15), y + rf(-15, 15));
+              },
+              30},
              {"muzzle smoke (pictures 30, 31)", 0, 0, muzzleSmoke},
              {"embers (pictures 32, 33)", 0, 0, embers}},
             4);
       break;
-    case kPictures:
+    case kPicturesPage:
       // Rain and the outro's sparkles run all the time (_updateAmbient).
       _grid({{"rain (pictures 40 to 42)", 0, 0, nullptr}, {"outro sparkles (pictures 43 to 47)", 0, 0, nullptr}}, 2);
       break;
-    case kTrails:
+    case kTrailsPage:
       cells_ = {
           {"createDriveTrail", 900, 700,
            [this](float, float) {
              table_.multiplier = 1;
              createDriveTrail(900, 690, kMultiplierDisplayX, 44, 700, 500, 0.015f);
            }},
-          {"createCannonTrail", 150, 700, [](float, float) { createCannonTrail(90, 690, 380, 330, 110, 330, 0.02f); }},
+          {"createCannonTrail", 200, 700, [](float, float) { createCannonTrail(60, 690, 460, 520, 150, 420, 0.02f); }},
           {"createFireWorkBurst", 250, 160, [](float x, float y) { createFireWorkBurst(x, y + 60); }},
           {"TKonfetti", 800, 300, [this](float x, float y) { _confettiBurst(x, y + 60); }},
           {"TRotPart and CyfryFont", 700, 56, nullptr},
       };
       break;
-    case kCaptions:
+    case kCaptionsPage:
       captions_ = {
           {[] { return std::vector<TCaptionPtr>{createImgCaption(kCombo, 256, 120, 1500)}; }, {}},
           {[] { return std::vector<TCaptionPtr>{createImgCaption(kHammerFound, 768, 120, 1500)}; }, {}},
@@ -320,15 +319,17 @@ void TEffectsDemo::_confettiBurst(float x, float y) {
 
 void TEffectsDemo::_updateBursts() {
   const int64_t time = now();
-  if (time < nextBurst_) return;
-  nextBurst_ = time + (page_ == kTrails ? 3000 : 1600);
-  for (const Cell& cell : cells_)
-    if (cell.burst) cell.burst(cell.x, cell.y + (page_ == kTrails ? 0 : 95));
+  const int pace = page_ == kTrailsPage ? 3000 : 1600;
+  for (Cell& cell : cells_) {
+    if (!cell.burst || time < cell.next) continue;
+    cell.next = time + (cell.every ? cell.every : pace);
+    cell.burst(cell.x, cell.y + (page_ == kTrailsPage ? 0 : 95));
+  }
 }
 
 void TEffectsDemo::_updateAmbient() {
   const int64_t time = now();
-  if (page_ == kPictures && cells_.size() == 2) {
+  if (page_ == kPicturesPage && cells_.size() == 2) {
     const float w = static_cast<float>(kScreenWidth) / 2;
     for (; nextRain_ < time; nextRain_ += 10)
       for (int i = 0; i < 5; ++i) {
@@ -345,7 +346,7 @@ void TEffectsDemo::_updateAmbient() {
                        0.8f, 0, 0, BlendMode::Light, 0, 1000);
       }
   }
-  if (page_ == kTrails && rotParts().list.size() < static_cast<size_t>(2 * table_.drive)) TRotPart::addNew();
+  if (page_ == kTrailsPage && rotParts().list.size() < static_cast<size_t>(2 * table_.drive)) TRotPart::addNew();
 }
 
 void TEffectsDemo::_updateCaptions() {
@@ -357,16 +358,17 @@ void TEffectsDemo::_updateCaptions() {
 }
 
 void TEffectsDemo::_updateRewards() {
+  // Again 0.6 s after the last caption has gone.
   if (!captionList().empty()) {
-    nextBurst_ = 0;
+    nextReward_ = 0;
     return;
   }
   const int64_t time = now();
-  if (nextBurst_ == 0) nextBurst_ = time + 600;
-  if (time < nextBurst_) return;
-  nextBurst_ = 0;
-  if (page_ == kPerfect) showPerfectReward();
-  else if (page_ == kOneCard) showOneCardReward();
+  if (nextReward_ == 0) nextReward_ = time + 600;
+  if (time < nextReward_) return;
+  nextReward_ = 0;
+  if (page_ == kPerfectPage) showPerfectReward();
+  else if (page_ == kOneCardPage) showOneCardReward();
   else showTwoCardReward();
 }
 
@@ -376,8 +378,8 @@ int TEffectsDemo::update() {
   _updateAlpha();
   // The drive trail rewards a drive on the demo's own table, never on a real one.
   TTableStandIn standIn(table_);
-  if (page_ == kCaptions) _updateCaptions();
-  else if (page_ >= kPerfect) _updateRewards();
+  if (page_ == kCaptionsPage) _updateCaptions();
+  else if (page_ >= kPerfectPage) _updateRewards();
   else _updateBursts();
   _updateAmbient();
   updateEmitters();
@@ -395,7 +397,7 @@ void TEffectsDemo::_drawLabels() {
   Graphics& g = graphics();
   for (const Cell& cell : cells_) {
     const float x = cell.x - static_cast<float>(labelFont_->textWidth(cell.label) / 2);
-    const float y = page_ == kTrails ? cell.y : cell.y + 8;
+    const float y = page_ == kTrailsPage ? cell.y : cell.y + 8;
     g.setColor(0, 0, 0);
     g.setAlpha(0.7f);
     g.drawText(*labelFont_, cell.label, x + 1, y + 1);
@@ -443,11 +445,11 @@ int TEffectsDemo::draw() {
   TFireWork::drawAll();
   konfetti_.forEach([this](const TKonfetti& piece) { piece.draw(confettiImages_); });
   g.resetState();
-  if (page_ == kTrails) {
+  if (page_ == kTrailsPage) {
     TRotPart::drawAll(1);
     // The drive number and the score, where the table shows them.
     CyfryFont::drawNumbersCentred(table_.drive, 538, static_cast<float>(70 - CyfryFont::numbersHeight()));
-    CyfryFont::drawNumbersCentred(12480, 110, 700);
+    CyfryFont::drawNumbersCentred(1234567890, 110, 56);
   }
   drawCaptions();
   _drawTitle();

@@ -21,7 +21,7 @@ class ContentCheck;
 
 class TEffectsDemo : public TEkran {
  public:
-  enum Page { kParticles1, kParticles2, kPictures, kTrails, kCaptions, kPerfect, kOneCard, kTwoCards, kPages };
+  enum Page { kParticlesPage1, kParticlesPage2, kPicturesPage, kTrailsPage, kCaptionsPage, kPerfectPage, kOneCardPage, kTwoCardsPage, kPages };
 
   TEffectsDemo();
   ~TEffectsDemo() override;
@@ -44,6 +44,9 @@ class TEffectsDemo : public TEkran {
     std::string label;
     float x = 0, y = 0;
     std::function<void(float x, float y)> burst;
+    // How often it bursts, in ms (0: at the page's pace), and when next.
+    int every = 0;
+    int64_t next = 0;
   };
   // Captions of the captions page shown together, made again once all have gone.
   struct CaptionSpot {
@@ -66,7 +69,7 @@ class TEffectsDemo : public TEkran {
 
   TDemoTable table_;
   int page_ = 0;
-  int64_t pageStart_ = 0, nextBurst_ = 0, nextRain_ = 0, nextSparkle_ = 0;
+  int64_t nextReward_ = 0, nextRain_ = 0, nextSparkle_ = 0;
   std::vector<Cell> cells_;
   std::vector<CaptionSpot> captions_;
   TKonfettiList konfetti_;
