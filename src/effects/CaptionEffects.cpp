@@ -25,6 +25,20 @@ std::shared_ptr<T> made(int slot, float x, float y, TCaptionList* list) {
   return c;
 }
 
+// Every factory's animation: alpha from `a` toward `da` at 0.04, scale from
+// `s` toward `ds` at `sSpeed` on both axes, progress from 0 toward 1 at `pSpeed`.
+void animate(TCaption& c, float a, float da, float s, float ds, float sSpeed, float pSpeed) {
+  c.a = a;
+  c.da = da;
+  c.aSpeed = 0.04f;
+  c.sx = c.sy = s;
+  c.dsx = c.dsy = ds;
+  c.sxSpeed = c.sySpeed = sSpeed;
+  c.p = 0;
+  c.dp = 1;
+  c.pSpeed = pSpeed;
+}
+
 // The timed captions' common start: the path from (x, y) to (dx, dy).
 std::shared_ptr<TSpecImgCaption2> timed(int slot, float x, float y, float dy, int delay, int duration,
                                         TCaptionList* list) {
@@ -34,11 +48,7 @@ std::shared_ptr<TSpecImgCaption2> timed(int slot, float x, float y, float dy, in
   c->dx = x;
   c->dy = dy;
   c->countPos();
-  c->a = c->da = 1;
-  c->aSpeed = 0.04f;
-  c->sxSpeed = c->sySpeed = 0.02f;
-  c->p = 0;
-  c->dp = 1;
+  animate(*c, 1, 1, 0, 1, 0.02f, 0.01f);
   return c;
 }
 
@@ -53,15 +63,7 @@ std::shared_ptr<TImgCaption> createImgCaption(int slot, float x, float y, int ti
     if (TEffectTable* table = effectTable()) table->clearUndoList();
   if (refused(slot)) return nullptr;
   auto c = made<TImgCaption>(slot, x, y, list);
-  c->a = 0;
-  c->da = 1;
-  c->aSpeed = 0.04f;
-  c->sx = c->sy = 1.4f;
-  c->dsx = c->dsy = 1;
-  c->sxSpeed = c->sySpeed = 0.02f;
-  c->p = 0;
-  c->dp = 1;
-  c->pSpeed = 0.01f;
+  animate(*c, 0, 1, 1.4f, 1, 0.02f, 0.01f);
   c->rSpeed = 0;
   c->time = time;
   return c;
@@ -71,13 +73,7 @@ std::shared_ptr<TSpecImgCaption> createPulseCaption(int slot, float x, float y, 
   if (refused(slot)) return nullptr;
   auto c = made<TSpecImgCaption>(slot, x, y, list);
   c->time = now() + time;
-  c->a = c->da = 1;
-  c->aSpeed = 0.04f;
-  c->sx = c->dsx = c->sy = c->dsy = 1;
-  c->sxSpeed = c->sySpeed = 0.02f;
-  c->p = 0;
-  c->dp = 1;
-  c->pSpeed = 0.01f;
+  animate(*c, 1, 1, 1, 1, 0.02f, 0.01f);
   return c;
 }
 
@@ -111,14 +107,7 @@ std::shared_ptr<TSpecImgCaption3> createFlyCaption(int slot, float x, float y, i
   c->acty = c->y1;
   c->startTime = now() + delay;
   c->timex = duration;
-  c->a = c->da = 1;
-  c->aSpeed = 0.04f;
-  c->sx = c->sy = 0;
-  c->dsx = c->dsy = 1;
-  c->sxSpeed = c->sySpeed = 0.01f;
-  c->p = 0;
-  c->pSpeed = 0.02f;
-  c->dp = 1;
+  animate(*c, 1, 1, 0, 1, 0.01f, 0.02f);
   return c;
 }
 

@@ -59,8 +59,12 @@ TParticlePtr spark(const Look& l, float x1, float y1, float x2, float y2, int de
 // Within k of v on one axis, in whole pixels.
 float near(float v, int k) { return static_cast<float>(static_cast<int>(v + rf(-k, k))); }
 
-TParticlePtr puff(const Look& base, float x, float y, TParticleList* list) {
-  Look l = base;
+// A puff of the cannon ball's flight: smoke pictures, turning a little.
+TParticlePtr puff(TRGB rgb, float startS, float endS, float x, float y, TParticleList* list) {
+  Look l;
+  l.rgb = rgb;
+  l.startS = startS;
+  l.endS = endS;
   l.image = rand(15, 16);
   l.startR = rf(-10, 0);
   l.endR = rf(0, 10);
@@ -122,34 +126,32 @@ TParticlePtr createFireSpark(float x1, float y1, float x2, float y2, int delay) 
   return spark(l, x1, y1, x2, y2, delay);
 }
 
-TParticlePtr createStageRevealSpark(float x1, float y1, float x2, float y2, int delay) {
+namespace {
+
+// A spark of pictures 0 to 2 in one of three colours made of b = Rand(150, 250).
+TParticlePtr brightSpark(float x1, float y1, float x2, float y2, int delay, TRGB (*colour)(int b, int which)) {
   const int b = rand(150, 250);
   Look l;
   l.image = rand(0, 2);
-  switch (rand(0, 2)) {
-    case 0: l.rgb = {0, b, b}; break;
-    case 1: l.rgb = {0, 0, b}; break;
-    default: l.rgb = {b, b, b}; break;
-  }
+  l.rgb = colour(b, rand(0, 2));
   l.startS = 0.6f;
   l.endS = 1.2f;
   l.life = 800;
   return spark(l, x1, y1, x2, y2, delay);
 }
 
+}  // namespace
+
+TParticlePtr createStageRevealSpark(float x1, float y1, float x2, float y2, int delay) {
+  return brightSpark(x1, y1, x2, y2, delay, [](int b, int which) {
+    return which == 0 ? TRGB{0, b, b} : which == 1 ? TRGB{0, 0, b} : TRGB{b, b, b};
+  });
+}
+
 TParticlePtr createConfettiSpark(float x1, float y1, float x2, float y2, int delay) {
-  const int b = rand(150, 250);
-  Look l;
-  l.image = rand(0, 2);
-  switch (rand(0, 2)) {
-    case 0: l.rgb = {b, 0, 0}; break;
-    case 1: l.rgb = {b, b, 0}; break;
-    default: l.rgb = {b, b / 2, b / 4}; break;
-  }
-  l.startS = 0.6f;
-  l.endS = 1.2f;
-  l.life = 800;
-  return spark(l, x1, y1, x2, y2, delay);
+  return brightSpark(x1, y1, x2, y2, delay, [](int b, int which) {
+    return which == 0 ? TRGB{b, 0, 0} : which == 1 ? TRGB{b, b, 0} : TRGB{b, b / 2, b / 4};
+  });
 }
 
 TParticlePtr createBuildingDust(float x, float y, TParticleList* list) {
@@ -272,29 +274,15 @@ void createBoomFlash(TRGB rgb, float x, float y, float size, int delay) {
   still(l, x, y, delay, nullptr);
 }
 
-TParticlePtr createSmokePuff(float x, float y, TParticleList* list) {
-  Look l;
-  l.rgb = {0, 0, 0};
-  l.startS = 0.1f;
-  l.endS = 0.2f;
-  return puff(l, x, y, list);
-}
+TParticlePtr createSmokePuff(float x, float y, TParticleList* list) { return puff({0, 0, 0}, 0.1f, 0.2f, x, y, list); }
 
 TParticlePtr createGlowPuff(float x, float y, TParticleList* list) {
   const int v = rand(200, 250);
-  Look l;
-  l.rgb = {0, v, v};
-  l.startS = 0.1f;
-  l.endS = 0.2f;
-  return puff(l, x, y, list);
+  return puff({0, v, v}, 0.1f, 0.2f, x, y, list);
 }
 
 TParticlePtr createSmallSmokePuff(float x, float y, TParticleList* list) {
-  Look l;
-  l.rgb = {0, 0, 0};
-  l.startS = 0.05f;
-  l.endS = 0.1f;
-  return puff(l, x, y, list);
+  return puff({0, 0, 0}, 0.05f, 0.1f, x, y, list);
 }
 
 TParticlePtr createFireFlicker(float x, float y, TParticleList* list) {

@@ -19,13 +19,17 @@ void TSpecImgCaption2::countPos() {
   dsx = dsy = 1;
 }
 
-void TSpecImgCaption2::update() {
-  const int64_t now = gameClock().millisecs();
-  if (now < startTime) return;
+bool TSpecImgCaption2::_running(int64_t now) {
+  if (now < startTime) return false;
   if (!started_) {
     time = now + timex;
     started_ = true;
   }
+  return true;
+}
+
+void TSpecImgCaption2::update() {
+  if (!_running(gameClock().millisecs())) return;
   _updatePercent();
   _updatePosition();
   _updateAlpha();

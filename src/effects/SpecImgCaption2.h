@@ -28,6 +28,8 @@ class TSpecImgCaption2 : public TImgCaption {
   int timex = 0;  // duration, milliseconds
 
  protected:
+  // Whether the caption runs at `now`; its first run sets the deadline.
+  bool _running(int64_t now);
   // Before the first update after the start time: no deadline yet, nothing drawn.
   bool started_ = false;
 };

@@ -12,11 +12,7 @@ constexpr float kDegrees = 3.14159265358979f / 180.0f;
 
 void TSpecImgCaption3::update() {
   const int64_t now = gameClock().millisecs();
-  if (now < startTime) return;
-  if (!started_) {
-    time = now + timex;
-    started_ = true;
-  }
+  if (!_running(now)) return;
   _updatePercent();
   _updatePosition();
   _updateRotation2();
