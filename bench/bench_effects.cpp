@@ -90,6 +90,19 @@ struct Effects {
   ScopedRunObject<TEmitters> emitters;
 };
 
+// The pixels the particles of the default list cover as they are drawn now:
+// what the drawing costs grows with them.
+double coveredPixels() {
+  double pixels = 0;
+  const auto& images = particles().images;
+  particleList().forEach([&](const TParticle& p) {
+    if (p.n < 0 || p.n >= static_cast<int>(images.size()) || !images[static_cast<size_t>(p.n)]) return;
+    const Image& image = *images[static_cast<size_t>(p.n)];
+    pixels += image.width() * image.height() * p.s * p.s * (p.n == 32 || p.n == 33 ? 2 : 1);
+  });
+  return pixels;
+}
+
 void BM_FloorFrame(benchmark::State& state) {
   screen();
   for (auto _ : state) {
@@ -118,6 +131,7 @@ void BM_EffectsDraw(benchmark::State& state) {
     graphics().present();
   }
   state.counters["particles"] = static_cast<double>(particleList().size());
+  state.counters["pixels"] = coveredPixels();
 }
 BENCHMARK(BM_EffectsDraw)->Unit(benchmark::kMicrosecond);
 

@@ -269,7 +269,7 @@ void TEffectsDemo::_buildCells() {
              createDriveTrail(900, 690, kMultiplierDisplayX, 44, 700, 500, 0.015f);
            }},
           {"createCannonTrail", 200, 700, [](float, float) { createCannonTrail(60, 690, 460, 520, 150, 420, 0.02f); }},
-          {"createFireWorkBurst", 250, 160, [](float x, float y) { createFireWorkBurst(x, y + 60); }},
+          {"createFireWorkBurst", 250, 440, [](float x, float y) { createFireWorkBurst(x, y - 200); }},
           {"TKonfetti", 800, 300, [this](float x, float y) { _confettiBurst(x, y + 60); }},
           {"TRotPart and CyfryFont", 700, 56, nullptr},
       };

@@ -306,17 +306,33 @@ void map(Output& out) {
   drawScroll(c, w * 0.1, h * 0.06, w * 0.8, h * 0.86, 16, 531);
   // Two islands, the dotted course between them and the cross that marks the gold.
   const double ix = w * 0.34, iy = h * 0.56, jx = w * 0.64, jy = h * 0.38;
+  // Each island a cluster of round lumps: a sandy shore, green inland, an inked coast.
+  Rng rng(532);
   for (auto [x, y, r] : {std::tuple{ix, iy, 20.0}, std::tuple{jx, jy, 16.0}}) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, 1.4, 0.8);
-    cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
-    cairo_restore(cr);
-    c.setColor(kCalm.lighter(0.2), 0.8);
-    cairo_fill_preserve(cr);
+    double lumps[5][3];
+    for (auto& lump : lumps) {
+      lump[0] = x + rng.uniform(-r * 0.8, r * 0.8);
+      lump[1] = y + rng.uniform(-r * 0.3, r * 0.3);
+      lump[2] = r * rng.uniform(0.45, 0.7);
+    }
+    for (const auto& lump : lumps) {
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, lump[0], lump[1], lump[2] + 2.5, 0, 2 * kPi);
+    }
     c.setColor(kWoodDark, 0.8);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    cairo_fill(cr);
+    for (const auto& lump : lumps) {
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, lump[0], lump[1], lump[2] + 1.5, 0, 2 * kPi);
+    }
+    c.setColor(kSand);
+    cairo_fill(cr);
+    for (const auto& lump : lumps) {
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, lump[0], lump[1], lump[2] - 1.5, 0, 2 * kPi);
+    }
+    c.setColor(kCalm.lighter(0.15));
+    cairo_fill(cr);
   }
   cairo_move_to(cr, w * 0.2, h * 0.75);
   cairo_curve_to(cr, w * 0.3, h * 0.72, w * 0.45, h * 0.3, jx, jy);
