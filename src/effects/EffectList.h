@@ -30,9 +30,11 @@ class TEffectList {
   TEffectList(const TEffectList&) = delete;
   TEffectList& operator=(const TEffectList&) = delete;
 
-  // Appends the effect and records this list in it.
+  // Appends the effect and records this list in it; an effect of another
+  // list leaves that one first, and one already here stays where it is.
   void add(Ptr item) {
-    if (!item) return;
+    if (!item || item->list == this) return;
+    if (item->list) item->list->remove(item.get());
     item->list = this;
     items_.push_back(std::move(item));
     ++live_;

@@ -95,6 +95,17 @@ TEST(EffectList, RemovingTwiceOrWhatIsNotHeldChangesNothing) {
   EXPECT_EQ(stranger->list, &other);
 }
 
+TEST(EffectList, AnEffectLivesInOneListAtATime) {
+  List list, other;
+  auto item = add(list, 1);
+  list.add(item);
+  EXPECT_EQ(list.size(), 1u);
+  other.add(item);
+  EXPECT_TRUE(list.empty());
+  EXPECT_EQ(ids(other), "1 ");
+  EXPECT_EQ(item->list, &other);
+}
+
 TEST(EffectList, AnEffectHeldElsewhereOutlivesItsListAndForgetsIt) {
   std::shared_ptr<Item> kept;
   {
