@@ -331,6 +331,9 @@ void TEffectsDemo::_updateAmbient() {
   const int64_t time = now();
   if (page_ == kPicturesPage && cells_.size() == 2) {
     const float w = static_cast<float>(kScreenWidth) / 2;
+    // After a long frame (the pause screen) the rain goes on, it does not catch up.
+    nextRain_ = std::max(nextRain_, time - 50);
+    nextSparkle_ = std::max(nextSparkle_, time - 50);
     for (; nextRain_ < time; nextRain_ += 10)
       for (int i = 0; i < 5; ++i) {
         const float x = rf(20, static_cast<int>(w) - 60);
