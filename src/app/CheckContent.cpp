@@ -13,6 +13,7 @@
 #include "core/Log.h"
 #include "core/RunSlot.h"
 #include "core/Strings.h"
+#include "effects/EffectsDemo.h"
 #include "gui/Gui.h"
 #include "gui/GuiShared.h"
 #include "platform/Files.h"
@@ -99,6 +100,7 @@ std::vector<ContentProblem> checkContent(const std::string& folder) {
     checkStartUpContent(check);
     TBranding::checkContent(check);
     TLoadingScreen::checkContent(check);
+    TEffectsDemo::checkContent(check);
     for (const TLoadingStep& step : loadingOrder())
       if (step.check) step.check(check);
 

@@ -2,6 +2,10 @@
 
 #include "cards/CardCatalogue.h"
 #include "core/Globals.h"
+#include "effects/Captions.h"
+#include "effects/CyfryFont.h"
+#include "effects/FireWorks.h"
+#include "effects/Particles.h"
 #include "frame/PopUp.h"
 #include "gui/GuiShared.h"
 #include "gui/Mouse.h"
@@ -28,7 +32,7 @@ std::vector<TLoadingStep> loadingOrder() {
       {1, "table screen", nullptr},
       {1, "sound manager", nullptr},
       {1, "continue-quest question", nullptr},
-      {1, "coin pictures", nullptr},
+      {1, "coin pictures", loadFireworkImages, checkFireworkImages},
 
       {2, "main menu", [] { titleScreen().setup(); }, TTitleScreen::checkContent},
       {2, "message pop-up", [] { popUp().setup(); }, TPopUp::checkContent},
@@ -40,9 +44,9 @@ std::vector<TLoadingStep> loadingOrder() {
       {3, "level manager and map stages", nullptr},
       {3, "profile manager", nullptr},
       {3, "base view", nullptr},
-      {3, "particle pictures", nullptr},
+      {3, "particle pictures", loadParticleImages, checkParticleImages},
       {3, "game information", nullptr},
-      {3, "caption pictures", nullptr},
+      {3, "caption pictures", loadCaptionImages, checkCaptionImages},
       {3, "tutorial", nullptr},
       {3, "seventh music track", nullptr},
       {3, "item information", nullptr},
@@ -54,8 +58,8 @@ std::vector<TLoadingStep> loadingOrder() {
       {4, "backgrounds", loadBackgrounds, checkBackgrounds},
       {4, "level end", nullptr},
       {4, "resource catalogue", nullptr},
-      {4, "particle pictures again", nullptr},
-      {4, "counter digits", nullptr},
+      {4, "particle pictures again", loadParticleImages, checkParticleImages},
+      {4, "counter digits", CyfryFont::load, CyfryFont::checkContent},
       {4, "awards", nullptr},
       {4, "extras", nullptr},
       {4, "pointer \"normal\"",

@@ -6,6 +6,13 @@
 #include "cards/LevelPlayer.h"
 #include "core/Globals.h"
 #include "core/Strings.h"
+#include "effects/Captions.h"
+#include "effects/CyfryFont.h"
+#include "effects/EffectsDemo.h"
+#include "effects/Emitters.h"
+#include "effects/FireWorks.h"
+#include "effects/Particles.h"
+#include "effects/RotParts.h"
 #include "frame/Frame.h"
 #include "frame/PopUp.h"
 #include "gui/GuiShared.h"
@@ -67,6 +74,13 @@ void createRunObjects() {
   o.make<TCardCatalogue>();
   o.make<TLevelManager>();
   o.make<TProfileManager, TLevelPlayers>();
+  // The effect lists: fire-and-forget effects made by any screen.
+  o.make<TParticles>();
+  o.make<TEmitters>();
+  o.make<TCaptions>();
+  o.make<TFireWorks>();
+  o.make<TRotParts>();
+  o.make<CyfryFont>();
 
   // The screens, and how each is shown on its own.
   auto& options = o.make<TOptions>();
@@ -75,6 +89,7 @@ void createRunObjects() {
   auto& credits = o.make<TCredits>();
   auto& title = o.make<TTitleScreen>();
   auto& popUp = o.make<TPopUp>();
+  auto& effects = o.make<TEffectsDemo>();
   o.addScreen(title, [&title] { title.prepare(); });
   o.addScreen(branding, [&branding] {
     branding.setup();
@@ -83,6 +98,7 @@ void createRunObjects() {
   o.addScreen(loading, [&loading] { loading.progressSteps = loading.maxProgress * 2 / 3; });
   o.addScreen(credits, [&credits, &title] { credits.prepare(&title); });
   o.addScreen(popUp, [&popUp, &title] { popUp.prepare("Hoist the sails and set out to sea?", &title, 1, 1); });
+  o.addScreen(effects, [&effects] { effects.prepare(); });
 
   // The controller's routes. The title screen answers the main menu's id
   // until the menu itself is built.
@@ -102,6 +118,21 @@ void createRunObjects() {
     o.addRoute(notYet, nullptr);
 
   frameState().beforeQuit.push_back([&options] { options.saveOptions(); });
+  // Effects timed by the clock go on after the pause from where they stood.
+  frameState().onPause.push_back([] {
+    TParticle::pauseAll();
+    TEmitter::pauseAll();
+    pauseCaptions();
+    pauseFireworks();
+    pauseRotParts();
+  });
+  frameState().onResume.push_back([] {
+    TParticle::resumeAll();
+    TEmitter::resumeAll();
+    resumeCaptions();
+    resumeFireworks();
+    resumeRotParts();
+  });
   loading.steps = loadingOrder();
 }
 

@@ -6,6 +6,7 @@
 
 #include "Fonts.h"
 #include "Generator.h"
+#include "Lettering.h"
 #include "Materials.h"
 
 using namespace palette;
@@ -146,48 +147,7 @@ void drawEmblem(Canvas& c, double cx, double cy, double R) {
 }
 
 double drawTitleLettering(Canvas& c, double cx, double cy, double width, double maxSize) {
-  cairo_t* cr = c.cr();
-  const char* title = "Quillmere";
-  cairo_save(cr);
-  selectFont(cr, "DejaVu Serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  cairo_set_font_size(cr, maxSize);
-  cairo_text_extents_t ext;
-  cairo_text_extents(cr, title, &ext);
-  const double size = std::min(maxSize, maxSize * width / ext.width);
-  cairo_set_font_size(cr, size);
-  cairo_text_extents(cr, title, &ext);
-  const double x = cx - ext.width / 2 - ext.x_bearing, y = cy - ext.height / 2 - ext.y_bearing;
-  const double outline = size * 0.06;
-  // Shadow, dark outline, gold body lit from above, a bright rim on top.
-  cairo_move_to(cr, x + size * 0.04, y + size * 0.05);
-  cairo_text_path(cr, title);
-  c.setColor(kBlackSuit, 0.45);
-  cairo_set_line_width(cr, outline * 2.4);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke_preserve(cr);
-  cairo_fill(cr);
-  cairo_move_to(cr, x, y);
-  cairo_text_path(cr, title);
-  c.setColor(kWoodDark.darker(0.55));
-  cairo_set_line_width(cr, outline * 2);
-  cairo_stroke_preserve(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, cy - ext.height / 2, 0, cy + ext.height / 2);
-  const Rgb deep = kGold.darker(0.3);
-  cairo_pattern_add_color_stop_rgb(p, 0, kGoldLight.lighter(0.35).r, kGoldLight.lighter(0.35).g,
-                                   kGoldLight.lighter(0.35).b);
-  cairo_pattern_add_color_stop_rgb(p, 0.45, kGoldLight.r, kGoldLight.g, kGoldLight.b);
-  cairo_pattern_add_color_stop_rgb(p, 0.55, kGold.r, kGold.g, kGold.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, deep.r, deep.g, deep.b);
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
-  cairo_move_to(cr, x, y);
-  cairo_text_path(cr, title);
-  c.setColor(kWhite, 0.35);
-  cairo_set_line_width(cr, std::max(0.8, size * 0.012));
-  cairo_stroke(cr);
-  cairo_restore(cr);
-  return ext.height;
+  return drawGoldLettering(c, "Quillmere", cx, cy, width, maxSize);
 }
 
 namespace {
