@@ -3,6 +3,7 @@
 #include "core/GameExit.h"
 #include "core/Log.h"
 #include "platform/Files.h"
+#include "platform/AudioCodec.h"
 #include "platform/ImageCodec.h"
 #include "resources/PictureManifest.h"
 #include "resources/RCMFile.h"
@@ -67,6 +68,16 @@ void ContentCheck::needFile(const std::string& path, const std::string& from, co
   references_.push_back(ref);
 }
 
+void ContentCheck::needSound(const std::string& path, const std::string& from, const std::string& key, bool loops) {
+  Reference ref;
+  ref.kind = Reference::kSound;
+  ref.path = path;
+  ref.from = from;
+  ref.key = key;
+  ref.loops = loops;
+  references_.push_back(ref);
+}
+
 void ContentCheck::problem(const std::string& file, const std::string& text, const std::string& from,
                            const std::string& key) {
   problems_.push_back({file, text, from, key});
@@ -109,7 +120,26 @@ void ContentCheck::resolve(const Reference& ref) {
     case Reference::kFile:
       if (!files::isFile(ref.path)) problem(ref.path, "missing", ref.from, ref.key);
       break;
+    case Reference::kSound: resolveSound(ref); break;
   }
+}
+
+void ContentCheck::resolveSound(const Reference& ref) {
+  auto bytes = files::isFile(ref.path) ? files::readAll(ref.path) : std::nullopt;
+  if (!bytes) {
+    problem(ref.path, "missing", ref.from, ref.key);
+    return;
+  }
+  const audiocodec::Scanned scanned = audiocodec::scan(*bytes);
+  if (!scanned.format) {
+    problem(ref.path, "cannot be played: " + scanned.error, ref.from, ref.key);
+    return;
+  }
+  if (ref.loops && scanned.seam->clicks())
+    problem(ref.path,
+            "clicks where it loops: its end jumps by " + std::to_string(scanned.seam->jump) +
+                " to its start, where it moves by at most " + std::to_string(scanned.seam->largestStep),
+            ref.from, ref.key);
 }
 
 void ContentCheck::resolvePicture(const Reference& ref) {

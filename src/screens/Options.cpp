@@ -1,5 +1,6 @@
 #include "screens/Options.h"
 
+#include "audio/GlobalSnd.h"
 #include "cards/CardCatalogue.h"
 #include "core/Globals.h"
 #include "core/Log.h"
@@ -20,6 +21,8 @@ void TOptions::loadOptions() {
   TSettings& chosen = settings();
   chosen.load(settingsPath());
   setCardBack(chosen.numerRewersu);
+  soundManager().setMusicVol(chosen.musicVol);
+  soundManager().setSoundVol(chosen.soundVol);
 }
 
 bool TOptions::saveOptions() {
