@@ -1,0 +1,35 @@
+#pragma once
+// Plays scores (Score.h) with the instruments of the General MIDI sound font
+// through FluidSynth. The same score always gives the same samples: one
+// thread, no chorus, and a synthesiser emptied of every sound between pieces.
+#include <string>
+
+#include "AudioClip.h"
+#include "Score.h"
+
+struct _fluid_hashtable_t;
+struct _fluid_synth_t;
+
+class MusicRenderer {
+ public:
+  // Loads the sound font; throws std::runtime_error when it cannot.
+  explicit MusicRenderer(const std::string& soundFont);
+  ~MusicRenderer();
+  MusicRenderer(const MusicRenderer&) = delete;
+  MusicRenderer& operator=(const MusicRenderer&) = delete;
+
+  // The score once through as it sounds while it loops: the notes still
+  // ringing at its end are heard at its start, so the clip joins itself
+  // without a seam. Stereo.
+  AudioClip renderLoop(const Score& score);
+  // The score played once from silence, with `tailSeconds` more for the
+  // last notes to ring out. Stereo.
+  AudioClip renderOnce(const Score& score, double tailSeconds);
+
+ private:
+  // Renders `frames` frames of the score repeated every `period` frames.
+  AudioClip render(const Score& score, size_t frames, size_t period, double framesPerUnit);
+  void reset(const Score& score);
+  _fluid_hashtable_t* settings_ = nullptr;
+  _fluid_synth_t* synth_ = nullptr;
+};
