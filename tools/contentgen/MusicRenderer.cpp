@@ -9,6 +9,11 @@
 namespace {
 
 constexpr int kBlock = 64;  // the synthesiser works in blocks of this many frames
+// How long a note may still be heard after the loop's end, with its release
+// and the reverb's tail: the loop's second pass starts this much before.
+constexpr double kRingSeconds = 12;
+// How long the loop's start takes to blend from the sound after its end.
+constexpr double kBlendSeconds = 0.5;
 
 struct Event {
   size_t frame;
@@ -30,7 +35,7 @@ MusicRenderer::MusicRenderer(const std::string& soundFont) {
   fluid_settings_setint(settings_, "synth.cpu-cores", 1);
   fluid_settings_setint(settings_, "synth.chorus.active", 0);
   fluid_settings_setint(settings_, "synth.reverb.active", 1);
-  fluid_settings_setint(settings_, "synth.polyphony", 512);
+  fluid_settings_setint(settings_, "synth.polyphony", 192);
   fluid_settings_setnum(settings_, "synth.gain", 0.4);
   synth_ = new_fluid_synth(settings_);
   if (!synth_ || fluid_synth_sfload(synth_, soundFont.c_str(), 1) == FLUID_FAILED) {
@@ -38,6 +43,9 @@ MusicRenderer::MusicRenderer(const std::string& soundFont) {
     delete_fluid_settings(settings_);
     throw std::runtime_error("cannot load the sound font " + soundFont + " (install fluid-soundfont-gm)");
   }
+  // Linear interpolation: the build renders several minutes of music, and
+  // the difference is not heard at these pitches.
+  fluid_synth_set_interp_method(synth_, -1, FLUID_INTERP_LINEAR);
 }
 
 MusicRenderer::~MusicRenderer() {
@@ -49,7 +57,7 @@ void MusicRenderer::reset(const Score& score) {
   fluid_synth_system_reset(synth_);
   // What is left of the last piece in the reverb dies away.
   std::vector<float> left(AudioClip::kRate), right(AudioClip::kRate);
-  for (int s = 0; s < 8; ++s)
+  for (int s = 0; s < 3; ++s)
     fluid_synth_write_float(synth_, AudioClip::kRate, left.data(), 0, 1, right.data(), 0, 1);
   fluid_synth_set_reverb_group_roomsize(synth_, -1, std::clamp(score.room, 0.0f, 1.0f));
   fluid_synth_set_reverb_group_damp(synth_, -1, 0.4);
@@ -65,7 +73,7 @@ void MusicRenderer::reset(const Score& score) {
   }
 }
 
-AudioClip MusicRenderer::render(const Score& score, size_t frames, size_t period, double framesPerUnit) {
+AudioClip MusicRenderer::render(const Score& score, size_t from, size_t frames, size_t period, double framesPerUnit) {
   reset(score);
   std::vector<bool> drums(16, false);
   for (const ScoreInstrument& in : score.instruments) drums[static_cast<size_t>(in.channel)] = in.drums;
@@ -76,13 +84,15 @@ AudioClip MusicRenderer::render(const Score& score, size_t frames, size_t period
       // A little air between notes, as a player lifts a finger or a bow.
       const double held = drums[static_cast<size_t>(n.channel)] ? n.length : n.length * 0.92;
       const size_t off = start + static_cast<size_t>(std::llround((n.start + held) * framesPerUnit));
-      events.push_back({on, true, n.channel, n.key, n.velocity});
-      events.push_back({std::max(off, on + 1), false, n.channel, n.key, 0});
+      if (on < from) continue;  // a note the rendering starts after: it is long over
+      events.push_back({on - from, true, n.channel, n.key, n.velocity});
+      events.push_back({std::max(off, on + 1) - from, false, n.channel, n.key, 0});
     }
   // In time order; at one time the notes that end go before those that begin.
   std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
     return a.frame != b.frame ? a.frame < b.frame : (!a.on && b.on);
   });
+  frames -= from;
   std::vector<float> left(frames), right(frames);
   size_t done = 0;
   auto renderTo = [&](size_t frame) {
@@ -113,15 +123,32 @@ AudioClip MusicRenderer::renderLoop(const Score& score) {
   // the loop meets the blocks alike.
   const double exact = score.seconds() * AudioClip::kRate;
   const size_t period = static_cast<size_t>(std::llround(exact / kBlock)) * kBlock;
-  // Twice through; the second pass already carries the first one's last notes.
-  AudioClip twice = render(score, 2 * period, period, static_cast<double>(period) / score.lengthUnits);
+  // The end of a first pass, then a whole second one, which already carries
+  // the first one's last notes, and the start of a third.
+  const size_t ring = std::min(period, static_cast<size_t>(kRingSeconds * AudioClip::kRate) / kBlock * kBlock);
+  const size_t blend = std::min(period / 2, static_cast<size_t>(kBlendSeconds * AudioClip::kRate));
+  const AudioClip rendered =
+      render(score, period - ring, 2 * period + blend, period, static_cast<double>(period) / score.lengthUnits);
+  const auto at = [&](size_t frame, int channel) { return rendered.samples[(frame - (period - ring)) * 2 + channel]; };
   AudioClip loop(2, period);
-  std::copy(twice.samples.begin() + static_cast<long>(period * 2), twice.samples.end(), loop.samples.begin());
+  for (size_t i = 0; i < period; ++i)
+    for (int c = 0; c < 2; ++c) {
+      // The reverb's slowly wandering delays never quite repeat: the loop's
+      // start fades in from what the synthesiser played right after its end,
+      // so the end runs on into the start sample for sample.
+      const float start = at(period + i, c);
+      if (i >= blend) {
+        loop.samples[i * 2 + c] = start;
+      } else {
+        const float t = static_cast<float>(i) / static_cast<float>(blend);
+        loop.samples[i * 2 + c] = start * t + at(2 * period + i, c) * (1 - t);
+      }
+    }
   return loop;
 }
 
 AudioClip MusicRenderer::renderOnce(const Score& score, double tailSeconds) {
   const double framesPerUnit = score.unitSeconds * AudioClip::kRate;
   const size_t frames = static_cast<size_t>(std::llround((score.seconds() + tailSeconds) * AudioClip::kRate));
-  return render(score, frames, frames, framesPerUnit);
+  return render(score, 0, frames, frames, framesPerUnit);
 }

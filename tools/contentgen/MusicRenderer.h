@@ -27,8 +27,9 @@ class MusicRenderer {
   AudioClip renderOnce(const Score& score, double tailSeconds);
 
  private:
-  // Renders `frames` frames of the score repeated every `period` frames.
-  AudioClip render(const Score& score, size_t frames, size_t period, double framesPerUnit);
+  // Renders the score repeated every `period` frames, from frame `from` to
+  // frame `to`; notes that begin before `from` are left out.
+  AudioClip render(const Score& score, size_t from, size_t to, size_t period, double framesPerUnit);
   void reset(const Score& score);
   _fluid_hashtable_t* settings_ = nullptr;
   _fluid_synth_t* synth_ = nullptr;

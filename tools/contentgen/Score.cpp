@@ -15,6 +15,13 @@ std::vector<std::string> words(const std::string& line) {
   return out;
 }
 
+// A "#" at the start or after a blank starts a comment; in "F#" it is a sharp.
+std::string withoutComment(const std::string& line) {
+  for (size_t i = 0; i < line.size(); ++i)
+    if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return line.substr(0, i);
+  return line;
+}
+
 std::string trim(const std::string& s) {
   const size_t a = s.find_first_not_of(" \t\r");
   if (a == std::string::npos) return "";
@@ -106,7 +113,7 @@ class Parser {
     std::string sectionName;
     while (std::getline(in, raw)) {
       ++line_;
-      const std::string line = trim(raw.substr(0, raw.find('#') == std::string::npos ? raw.size() : raw.find('#')));
+      const std::string line = trim(withoutComment(raw));
       if (line.empty()) continue;
       try {
         if (section) {

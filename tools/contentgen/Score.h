@@ -1,7 +1,7 @@
 #pragma once
 // Music written as text: the scores of tools/contentgen/scores, played by the
 // General MIDI sound font (see MusicRenderer.h). One score is one looping
-// track. A line is one statement; "#" starts a comment.
+// track. A line is one statement; "#" after a blank starts a comment.
 //
 //   title  TEXT                 what the piece is
 //   tempo  N [BEAT]             N beats a minute; BEAT (a fraction, default 1/4) is one beat
