@@ -21,8 +21,11 @@ void TOptions::loadOptions() {
   TSettings& chosen = settings();
   chosen.load(settingsPath());
   setCardBack(chosen.numerRewersu);
-  soundManager().setMusicVol(chosen.musicVol);
-  soundManager().setSoundVol(chosen.soundVol);
+  // The settings are also read outside a run (tools, tests) with no sound.
+  if (TGlobalSnd* sound = RunSlot<TGlobalSnd>::get()) {
+    sound->setMusicVol(chosen.musicVol);
+    sound->setSoundVol(chosen.soundVol);
+  }
 }
 
 bool TOptions::saveOptions() {
