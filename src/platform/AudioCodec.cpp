@@ -178,20 +178,37 @@ Seam seamBetween(const std::vector<int16_t>& end, const std::vector<int16_t>& st
 
 Scanned scan(std::string_view bytes) {
   Scanned s;
+  if (!isOgg(bytes) && !isWav(bytes)) {
+    s.error = "neither a WAV nor an OGG file";
+    return s;
+  }
   std::vector<int16_t> start, end;
   int channels = 0;
+  std::unique_ptr<OggStream> stream;
   if (isOgg(bytes)) {
-    auto stream = OggStream::open(std::make_shared<const std::string>(bytes), s.error);
+    stream = OggStream::open(std::make_shared<const std::string>(bytes), s.error);
     if (!stream) return s;
+  }
+  // A long OGG file (music) is not decoded whole: its start and its end,
+  // where it joins when it loops, are read. Anything shorter is decoded whole.
+  if (stream && stream->frames() > 10LL * stream->rate()) {
     channels = stream->channels();
-    std::vector<int16_t> piece(4096 * static_cast<size_t>(channels));
-    long long frames = 0;
-    while (const size_t n = stream->read(piece.data(), 4096, false)) {
-      frames += static_cast<long long>(n);
-      const auto got = piece.begin() + static_cast<long>(n * channels);
-      if (start.size() < kSeamFrames * channels) start.insert(start.end(), piece.begin(), got);
-      end.insert(end.end(), piece.begin(), got);
-      if (end.size() > 2 * kSeamFrames * channels) end.erase(end.begin(), end.end() - static_cast<long>(kSeamFrames * channels));
+    const long long frames = stream->frames();
+    auto readAt = [&](long long frame, std::vector<int16_t>& into) {
+      into.resize(kSeamFrames * channels);
+      if (!stream->seek(frame)) return false;
+      size_t got = 0;
+      while (got < kSeamFrames) {
+        const size_t n = stream->read(into.data() + got * channels, kSeamFrames - got, false);
+        if (n == 0) break;
+        got += n;
+      }
+      into.resize(got * channels);
+      return got == kSeamFrames;
+    };
+    if (!readAt(0, start) || !readAt(frames - static_cast<long long>(kSeamFrames), end)) {
+      s.error = "the OGG file cannot be read to its end";
+      return s;
     }
     s.format = Format{channels, stream->rate(), frames};
   } else {

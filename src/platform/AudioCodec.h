@@ -50,7 +50,8 @@ struct Scanned {
   std::string error;
 };
 
-// Decodes every sample of the file, keeping only its format and its seam.
+// The file's format and its seam: a sound is decoded whole, a long OGG file
+// (music) at its start and its end.
 Scanned scan(std::string_view bytes);
 
 // Picks the decoder from the file's signature ("RIFF" WAV, "OggS" Vorbis).
