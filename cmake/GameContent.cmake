@@ -66,7 +66,7 @@ else()
   if(NOT EXISTS ${SOUND_FONT})
     message(FATAL_ERROR "${SOUND_FONT} is missing: install fluid-soundfont-gm (scripts/install-deps)")
   endif()
-  target_compile_definitions(contentgen_objects PRIVATE QUILLMERE_SOUND_FONT="${SOUND_FONT}"
+  target_compile_definitions(contentgen_objects PUBLIC QUILLMERE_SOUND_FONT="${SOUND_FONT}"
                              QUILLMERE_SCORES="${CMAKE_SOURCE_DIR}/tools/contentgen/scores")
   add_executable(contentgen ${CONTENTGEN_MAIN})
   target_link_libraries(contentgen PRIVATE contentgen_objects)

@@ -37,28 +37,32 @@ MusicRenderer::MusicRenderer(const std::string& soundFont) {
   fluid_settings_setint(settings_, "synth.reverb.active", 1);
   fluid_settings_setint(settings_, "synth.polyphony", 192);
   fluid_settings_setnum(settings_, "synth.gain", 0.4);
-  synth_ = new_fluid_synth(settings_);
-  if (!synth_ || fluid_synth_sfload(synth_, soundFont.c_str(), 1) == FLUID_FAILED) {
-    if (synth_) delete_fluid_synth(synth_);
+  soundFont_ = soundFont;
+  // This synthesiser only keeps the sound font's samples loaded: every piece
+  // is played by a new one, which finds them in FluidSynth's sample cache.
+  keeper_ = new_fluid_synth(settings_);
+  if (!keeper_ || fluid_synth_sfload(keeper_, soundFont.c_str(), 1) == FLUID_FAILED) {
+    if (keeper_) delete_fluid_synth(keeper_);
     delete_fluid_settings(settings_);
     throw std::runtime_error("cannot load the sound font " + soundFont + " (install fluid-soundfont-gm)");
   }
-  // Linear interpolation: the build renders several minutes of music, and
-  // the difference is not heard at these pitches.
-  fluid_synth_set_interp_method(synth_, -1, FLUID_INTERP_LINEAR);
 }
 
 MusicRenderer::~MusicRenderer() {
-  delete_fluid_synth(synth_);
+  delete_fluid_synth(keeper_);
   delete_fluid_settings(settings_);
 }
 
+// A new synthesiser for every piece: nothing of the last one (the reverb's
+// tail, its slowly turning modulation) is heard in the next.
 void MusicRenderer::reset(const Score& score) {
-  fluid_synth_system_reset(synth_);
-  // What is left of the last piece in the reverb dies away.
-  std::vector<float> left(AudioClip::kRate), right(AudioClip::kRate);
-  for (int s = 0; s < 3; ++s)
-    fluid_synth_write_float(synth_, AudioClip::kRate, left.data(), 0, 1, right.data(), 0, 1);
+  if (synth_) delete_fluid_synth(synth_);
+  synth_ = new_fluid_synth(settings_);
+  if (!synth_ || fluid_synth_sfload(synth_, soundFont_.c_str(), 1) == FLUID_FAILED)
+    throw std::runtime_error("cannot load the sound font " + soundFont_ + " again");
+  // Linear interpolation: the build renders several minutes of music, and
+  // the difference is not heard at these pitches.
+  fluid_synth_set_interp_method(synth_, -1, FLUID_INTERP_LINEAR);
   fluid_synth_set_reverb_group_roomsize(synth_, -1, std::clamp(score.room, 0.0f, 1.0f));
   fluid_synth_set_reverb_group_damp(synth_, -1, 0.4);
   fluid_synth_set_reverb_group_width(synth_, -1, 0.8);
@@ -109,7 +113,8 @@ AudioClip MusicRenderer::render(const Score& score, size_t from, size_t frames, 
     else fluid_synth_noteoff(synth_, e.channel, e.key);
   }
   renderTo(frames);
-  fluid_synth_all_sounds_off(synth_, -1);
+  delete_fluid_synth(synth_);
+  synth_ = nullptr;
   AudioClip clip(2, frames);
   for (size_t i = 0; i < frames; ++i) {
     clip.samples[i * 2] = left[i];

@@ -1,7 +1,7 @@
 #pragma once
 // Plays scores (Score.h) with the instruments of the General MIDI sound font
 // through FluidSynth. The same score always gives the same samples: one
-// thread, no chorus, and a synthesiser emptied of every sound between pieces.
+// thread, no chorus, and a new synthesiser for every piece.
 #include <string>
 
 #include "AudioClip.h"
@@ -30,7 +30,10 @@ class MusicRenderer {
   // Renders the score repeated every `period` frames, from frame `from` to
   // frame `to`; notes that begin before `from` are left out.
   AudioClip render(const Score& score, size_t from, size_t to, size_t period, double framesPerUnit);
+  // A new synthesiser set up for the score's instruments.
   void reset(const Score& score);
+  std::string soundFont_;
   _fluid_hashtable_t* settings_ = nullptr;
-  _fluid_synth_t* synth_ = nullptr;
+  _fluid_synth_t* keeper_ = nullptr;  // holds the sound font's samples
+  _fluid_synth_t* synth_ = nullptr;   // plays the piece under way
 };

@@ -15,6 +15,12 @@ std::vector<std::string> words(const std::string& line) {
   return out;
 }
 
+std::string units(double n) {
+  std::ostringstream out;
+  out << n;
+  return out.str();
+}
+
 // A "#" at the start or after a blank starts a comment; in "F#" it is a sharp.
 std::string withoutComment(const std::string& line) {
   for (size_t i = 0; i < line.size(); ++i)
@@ -295,8 +301,8 @@ class Parser {
       } else if (c == '|') {
         ++i;
         if (std::fabs(at - barStart - score_.barUnits) > 1e-6)
-          fail("a bar of " + in.name + " (section line " + std::to_string(line) + ") lasts " + std::to_string(at - barStart) +
-               " units, not " + std::to_string(score_.barUnits));
+          fail("a bar of " + in.name + " (section line " + std::to_string(line) + ") lasts " + units(at - barStart) +
+               " units, not " + units(score_.barUnits));
         barStart = at;
       } else if (c == '!') {
         const size_t end = text.find('!', i + 1);
@@ -446,8 +452,7 @@ class Parser {
         } else {
           const double took = melody(in, text, at, s.line);
           if (std::fabs(took - length) > 1e-6)
-            fail("in section " + name + " " + voice + " lasts " + std::to_string(took) + " units, the section " +
-                 std::to_string(length));
+            fail("in section " + name + " " + voice + " lasts " + units(took) + " units, the section " + units(length));
         }
       }
       at += length;
