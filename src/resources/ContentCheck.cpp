@@ -39,43 +39,31 @@ void ContentCheck::reading(const std::string& file, const std::string& from, con
   setLogSink(std::move(previous));
 }
 
-void ContentCheck::needPicture(const std::string& path, const std::string& from, const std::string& key,
-                               PictureNeed need) {
-  Reference ref;
-  ref.kind = Reference::kPicture;
+ContentCheck::Reference& ContentCheck::refer(Reference::Kind kind, const std::string& path, const std::string& from,
+                                             const std::string& key) {
+  Reference& ref = references_.emplace_back();
+  ref.kind = kind;
   ref.path = path;
   ref.from = from;
   ref.key = key;
-  ref.picture = need;
-  references_.push_back(ref);
+  return ref;
+}
+
+void ContentCheck::needPicture(const std::string& path, const std::string& from, const std::string& key,
+                               PictureNeed need) {
+  refer(Reference::kPicture, path, from, key).picture = need;
 }
 
 void ContentCheck::needText(const std::string& path, const std::string& from, const std::string& key, int lines) {
-  Reference ref;
-  ref.kind = Reference::kText;
-  ref.path = languagePath(path);
-  ref.from = from;
-  ref.key = key;
-  ref.lines = lines;
-  references_.push_back(ref);
+  refer(Reference::kText, languagePath(path), from, key).lines = lines;
 }
 
 void ContentCheck::needFile(const std::string& path, const std::string& from, const std::string& key) {
-  Reference ref;
-  ref.path = path;
-  ref.from = from;
-  ref.key = key;
-  references_.push_back(ref);
+  refer(Reference::kFile, path, from, key);
 }
 
 void ContentCheck::needSound(const std::string& path, const std::string& from, const std::string& key, bool loops) {
-  Reference ref;
-  ref.kind = Reference::kSound;
-  ref.path = path;
-  ref.from = from;
-  ref.key = key;
-  ref.loops = loops;
-  references_.push_back(ref);
+  refer(Reference::kSound, path, from, key).loops = loops;
 }
 
 void ContentCheck::problem(const std::string& file, const std::string& text, const std::string& from,
@@ -125,11 +113,8 @@ void ContentCheck::resolve(const Reference& ref) {
 }
 
 void ContentCheck::resolveSound(const Reference& ref) {
-  auto bytes = files::isFile(ref.path) ? files::readAll(ref.path) : std::nullopt;
-  if (!bytes) {
-    problem(ref.path, "missing", ref.from, ref.key);
-    return;
-  }
+  const auto bytes = readReferenced(ref);
+  if (!bytes) return;
   const audiocodec::Scanned scanned = audiocodec::scan(*bytes);
   if (!scanned.format) {
     problem(ref.path, "cannot be played: " + scanned.error, ref.from, ref.key);
@@ -142,12 +127,15 @@ void ContentCheck::resolveSound(const Reference& ref) {
             ref.from, ref.key);
 }
 
-void ContentCheck::resolvePicture(const Reference& ref) {
+std::optional<std::string> ContentCheck::readReferenced(const Reference& ref) {
   auto bytes = files::isFile(ref.path) ? files::readAll(ref.path) : std::nullopt;
-  if (!bytes) {
-    problem(ref.path, "missing", ref.from, ref.key);
-    return;
-  }
+  if (!bytes) problem(ref.path, "missing", ref.from, ref.key);
+  return bytes;
+}
+
+void ContentCheck::resolvePicture(const Reference& ref) {
+  const auto bytes = readReferenced(ref);
+  if (!bytes) return;
   const imagecodec::Decoded decoded = imagecodec::decode(*bytes);
   if (!decoded.pixels) {
     problem(ref.path, "cannot be read: " + decoded.error, ref.from, ref.key);

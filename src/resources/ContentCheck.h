@@ -9,6 +9,7 @@
 // warning they log becomes a problem of the file they were reading.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,7 +73,11 @@ class ContentCheck {
     int lines = 0;
     bool loops = false;
   };
+  // A new reference, listed to be resolved.
+  Reference& refer(Reference::Kind kind, const std::string& path, const std::string& from, const std::string& key);
   void resolve(const Reference& ref);
+  // The referenced file's bytes; nothing, and the problem told, when it is missing.
+  std::optional<std::string> readReferenced(const Reference& ref);
   void resolvePicture(const Reference& ref);
   void resolveSound(const Reference& ref);
 
