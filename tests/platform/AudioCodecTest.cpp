@@ -20,7 +20,7 @@ struct WavCase {
   std::string samples;  // 0, +half, -half, nearly full, as stored
 };
 
-std::string le(uint32_t v, int bytes) {
+std::string le(uint64_t v, int bytes) {
   std::string out;
   for (int i = 0; i < bytes; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
   return out;
