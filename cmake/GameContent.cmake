@@ -49,6 +49,8 @@ if(QUILLMERE_GENERATED_FROM)
     VERBATIM)
 else()
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
+  pkg_check_modules(FLUIDSYNTH REQUIRED IMPORTED_TARGET fluidsynth)
   # The generator less its driver is an object library: each step's inputs
   # are told from its objects, and the generator's tests link them.
   set(CONTENTGEN_MAIN ${CMAKE_SOURCE_DIR}/tools/contentgen/main.cpp)
@@ -57,7 +59,15 @@ else()
   add_library(contentgen_objects OBJECT ${CONTENTGEN_SOURCES} ${CMAKE_SOURCE_DIR}/src/resources/PictureManifest.cpp
                                         ${CMAKE_SOURCE_DIR}/src/core/Log.cpp)
   target_include_directories(contentgen_objects PUBLIC ${CMAKE_SOURCE_DIR}/tools/contentgen ${CMAKE_SOURCE_DIR}/src)
-  target_link_libraries(contentgen_objects PUBLIC PkgConfig::CAIRO PkgConfig::FONTCONFIG JPEG::JPEG)
+  target_link_libraries(contentgen_objects PUBLIC PkgConfig::CAIRO PkgConfig::FONTCONFIG JPEG::JPEG
+                                                  PkgConfig::VORBISENC PkgConfig::FLUIDSYNTH)
+  # The music is played from scores by the General MIDI sound font's instruments.
+  set(SOUND_FONT /usr/share/sounds/sf2/FluidR3_GM.sf2)
+  if(NOT EXISTS ${SOUND_FONT})
+    message(FATAL_ERROR "${SOUND_FONT} is missing: install fluid-soundfont-gm (scripts/install-deps)")
+  endif()
+  target_compile_definitions(contentgen_objects PUBLIC QUILLMERE_SOUND_FONT="${SOUND_FONT}"
+                             QUILLMERE_SCORES="${CMAKE_SOURCE_DIR}/tools/contentgen/scores")
   add_executable(contentgen ${CONTENTGEN_MAIN})
   target_link_libraries(contentgen PRIVATE contentgen_objects)
 
@@ -79,7 +89,8 @@ else()
         COMMAND contentgen --manifest ${MANIFEST} --record ${record} ${GAME_DIR} ${step}
         COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/cmake/step_inputs.py --nm ${CMAKE_NM}
                 --depfile ${GENERATED_DIR}/${step}.d --target ${record} --step-source ${source_name}
-                --also ${MANIFEST} --also ${CONTENTGEN_MAIN} $<TARGET_OBJECTS:contentgen_objects>
+                --also ${MANIFEST} --also ${CONTENTGEN_MAIN} --also-listed ${record}.inputs
+                $<TARGET_OBJECTS:contentgen_objects>
         DEPFILE ${GENERATED_DIR}/${step}.d
         DEPENDS ${MANIFEST} ${CMAKE_SOURCE_DIR}/cmake/step_inputs.py
         COMMENT "Drawing ${step}"

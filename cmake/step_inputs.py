@@ -7,10 +7,11 @@ every undefined symbol is followed to the object that defines it, and so on.
 A change to any source or header those objects are built from rebuilds one
 of them, and the step runs again; a change anywhere else leaves the step
 alone. Files given with --also (the manifest, the driver's source) are
-inputs of every step.
+inputs of every step, and so is every file listed in the --also-listed file
+(the scores a step read, one per line) when it exists.
 
     step_inputs.py --nm NM --depfile FILE --target OUTPUT --step-source NAME.cpp
-                   [--also FILE ...] OBJECT...
+                   [--also FILE ...] [--also-listed FILE] OBJECT...
 """
 import argparse
 import os
@@ -64,6 +65,7 @@ def main():
     parser.add_argument("--target", required=True)
     parser.add_argument("--step-source", required=True)
     parser.add_argument("--also", action="append", default=[])
+    parser.add_argument("--also-listed")
     parser.add_argument("objects", nargs="+")
     args = parser.parse_args()
 
@@ -72,7 +74,11 @@ def main():
     step = [o for o in objects if os.path.basename(o).startswith(args.step_source + ".")]
     if len(step) != 1:
         sys.exit("step_inputs.py: no single object of %s among %d objects" % (args.step_source, len(objects)))
-    inputs = sorted(closure(tables, step)) + [os.path.abspath(f) for f in args.also]
+    also = list(args.also)
+    if args.also_listed and os.path.exists(args.also_listed):
+        with open(args.also_listed) as listed:
+            also += [line.strip() for line in listed if line.strip()]
+    inputs = sorted(closure(tables, step)) + [os.path.abspath(f) for f in also]
 
     def escaped(path):
         return path.replace(" ", "\\ ")

@@ -1,5 +1,6 @@
 #include "app/LoadingOrder.h"
 
+#include "audio/GlobalSnd.h"
 #include "cards/CardCatalogue.h"
 #include "core/Globals.h"
 #include "effects/Captions.h"
@@ -30,14 +31,15 @@ std::vector<TLoadingStep> loadingOrder() {
       {1, "default window theme", [] { guiShared()->defaultTheme = TTheme::load(basePath + kDefaultTheme, "temat1"); },
        [](ContentCheck& c) { TTheme::checkFile(c, kDefaultTheme, "loading", "default window theme"); }},
       {1, "table screen", nullptr},
-      {1, "sound manager", nullptr},
+      {1, "sound manager", [] { soundManager().setup(); }, TGlobalSnd::checkContent},
       {1, "continue-quest question", nullptr},
       {1, "coin pictures", loadFireworkImages, checkFireworkImages},
 
       {2, "main menu", [] { titleScreen().setup(); }, TTitleScreen::checkContent},
       {2, "message pop-up", [] { popUp().setup(); }, TPopUp::checkContent},
       {2, "name entry", nullptr},
-      {2, "first music track", nullptr},
+      {2, "first music track", [] { soundManager()._setupExctMusic(1); },
+       [](ContentCheck& c) { TGlobalSnd::checkPreloadedTrack(c, 1); }},
 
       {3, "sea map", nullptr},
       {3, "more pop-up", nullptr},
@@ -48,7 +50,8 @@ std::vector<TLoadingStep> loadingOrder() {
       {3, "game information", nullptr},
       {3, "caption pictures", loadCaptionImages, checkCaptionImages},
       {3, "tutorial", nullptr},
-      {3, "seventh music track", nullptr},
+      {3, "seventh music track", [] { soundManager()._setupExctMusic(7); },
+       [](ContentCheck& c) { TGlobalSnd::checkPreloadedTrack(c, 7); }},
       {3, "item information", nullptr},
 
       {4, "options screen", nullptr},

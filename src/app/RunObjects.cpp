@@ -2,6 +2,7 @@
 
 #include "app/Control.h"
 #include "app/LoadingOrder.h"
+#include "audio/GlobalSnd.h"
 #include "cards/CardCatalogue.h"
 #include "cards/LevelPlayer.h"
 #include "core/Globals.h"
@@ -16,6 +17,7 @@
 #include "frame/Frame.h"
 #include "frame/PopUp.h"
 #include "gui/GuiShared.h"
+#include "gui/GuiSounds.h"
 #include "gui/Mouse.h"
 #include "quest/LevelManager.h"
 #include "quest/ProfileManager.h"
@@ -37,6 +39,7 @@ RunObjects::~RunObjects() { destroyAll(); }
 void RunObjects::destroyAll() {
   screens_.clear();
   made_.clear();
+  unshown_.clear();
   while (!owned_.empty()) owned_.pop_back();
   routes_.clear();
   afterScreen = nullptr;
@@ -45,6 +48,8 @@ void RunObjects::destroyAll() {
 void RunObjects::addScreen(TEkran& screen, std::function<void()> preview) {
   screens_.push_back({&screen, std::move(preview)});
 }
+
+void RunObjects::addUnshown(TEkran& screen) { unshown_.push_back(&screen); }
 
 void RunObjects::addRoute(std::string id, std::function<std::string()> run) {
   routes_.push_back({upperAscii(id), std::move(run)});
@@ -81,6 +86,12 @@ void createRunObjects() {
   o.make<TFireWorks>();
   o.make<TRotParts>();
   o.make<CyfryFont>();
+  auto& sound = o.make<TGlobalSnd>();
+  o.addUnshown(sound);
+  frameState().eachFrame.push_back([&sound] { sound.update(); });
+  frameState().onPause.push_back([&sound] { sound.pauseSounds(); });
+  frameState().onResume.push_back([&sound] { sound.resumeSounds(); });
+  guisound::connect([&sound] { sound.over(); }, [&sound] { sound.click(); });
 
   // The screens, and how each is shown on its own.
   auto& options = o.make<TOptions>();
@@ -117,6 +128,8 @@ void createRunObjects() {
   for (const char* notYet : {"MAIN-GAME", "FREE-PLAY", "STORY", "STORY2", "STORY3", "MAPA", "BASE"})
     o.addRoute(notYet, nullptr);
 
+  // Quitting stops the music first, then saves.
+  frameState().beforeQuit.push_back([&sound] { sound.stopMusic(); });
   frameState().beforeQuit.push_back([&options] { options.saveOptions(); });
   // Effects timed by the clock go on after the pause from where they stood.
   frameState().onPause.push_back([] {

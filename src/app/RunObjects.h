@@ -52,6 +52,9 @@ class RunObjects {
 
   // A screen of the game, shown on its own by `preview`.
   void addScreen(TEkran& screen, std::function<void()> preview);
+  // An object built on the screen base that is never shown (the sound
+  // manager uses the base for its set-up and its frame update only).
+  void addUnshown(TEkran& screen);
   // An id of the controller; nothing to run: a screen not built yet.
   void addRoute(std::string id, std::function<std::string()> run);
   // The route of an id, in any letter case; nothing when the id is unknown.
@@ -60,6 +63,7 @@ class RunObjects {
   const std::vector<ScreenEntry>& screens() const { return screens_; }
   // Every object made that is a screen, listed or not.
   const std::vector<TEkran*>& madeScreens() const { return made_; }
+  const std::vector<TEkran*>& unshownScreens() const { return unshown_; }
   const std::vector<Route>& routes() const { return routes_; }
 
   // Run after every screen the controller runs (saving the profiles).
@@ -85,6 +89,7 @@ class RunObjects {
   std::vector<std::unique_ptr<OwnedBase>> owned_;  // in the order made
   std::vector<ScreenEntry> screens_;
   std::vector<TEkran*> made_;
+  std::vector<TEkran*> unshown_;
   std::vector<Route> routes_;
 };
 

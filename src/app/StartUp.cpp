@@ -68,7 +68,9 @@ void installScreenshotHook() {
 
 BootOptions BootOptions::fromEnvironment() {
   BootOptions o;
-  o.headless = platform::optionsFromEnvironment().headless;
+  const platform::Options machine = platform::optionsFromEnvironment();
+  o.headless = machine.headless;
+  o.sound = machine.sound;
   o.steppedClock = envFlag("QUILLMERE_STEP_CLOCK");
   if (const char* s = std::getenv("QUILLMERE_SEED"); s && *s) o.seed = std::strtoull(s, nullptr, 10);
   if (const char* p = std::getenv("QUILLMERE_SCREENSHOT"); p && *p) o.screenshotPath = p;
@@ -78,7 +80,7 @@ BootOptions BootOptions::fromEnvironment() {
 
 void startGame(const BootOptions& options) {
   gBoot = options;
-  if (!platform::start({options.headless})) {
+  if (!platform::start({options.headless, options.sound})) {
     logError("app", "Cannot start the game's platform services.");
     throw GameExit{1};
   }

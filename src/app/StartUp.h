@@ -5,11 +5,13 @@
 #include <string>
 
 #include "frame/Frame.h"
+#include "platform/Audio.h"
 
 class ContentCheck;
 
 struct BootOptions {
   bool headless = false;          // off-screen display
+  AudioOutput sound = AudioOutput::kOff;  // where sounds and music go
   bool steppedClock = false;      // time moves one frame per shown frame
   std::optional<uint64_t> seed;   // fixed seed of the random generator
   bool skipLogos = false;         // as if "noLogo.txt" were present
@@ -17,7 +19,7 @@ struct BootOptions {
   uint64_t screenshotFrame = 60;
   FrameHook frameHook;            // run on every shown frame from the first one on
 
-  // From the environment: QUILLMERE_HEADLESS, QUILLMERE_STEP_CLOCK,
+  // From the environment: QUILLMERE_HEADLESS, QUILLMERE_NO_SOUND, QUILLMERE_STEP_CLOCK,
   // QUILLMERE_SEED, QUILLMERE_SCREENSHOT and QUILLMERE_SCREENSHOT_FRAME.
   static BootOptions fromEnvironment();
 };

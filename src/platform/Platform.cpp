@@ -21,6 +21,8 @@ Options optionsFromEnvironment() {
   Options o;
   const char* h = std::getenv("QUILLMERE_HEADLESS");
   o.headless = h && std::strcmp(h, "1") == 0;
+  const char* quiet = std::getenv("QUILLMERE_NO_SOUND");
+  o.sound = o.headless || (quiet && std::strcmp(quiet, "1") == 0) ? AudioOutput::kOff : AudioOutput::kDevice;
   return o;
 }
 
@@ -40,12 +42,14 @@ bool start(const Options& options) {
   }
   if (gHeadless) dialogs::setInteractive(false);
   input().reset();
+  audio().open(options.sound);
   gStarted = true;
   return true;
 }
 
 void stop() {
   if (!gStarted) return;
+  audio().close();
   graphics().close();
   SDL_Quit();
   gStarted = false;
@@ -53,6 +57,9 @@ void stop() {
 
 bool headless() { return gHeadless; }
 
-void pollSystem() { input().poll(); }
+void pollSystem() {
+  input().poll();
+  audio().update();
+}
 
 }  // namespace platform

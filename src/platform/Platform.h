@@ -2,13 +2,18 @@
 // Starting and stopping the machine services the game runs on.
 #include <string>
 
+#include "platform/Audio.h"
+
 namespace platform {
 
 struct Options {
   bool headless = false;  // draw off-screen, no window and no display needed
+  AudioOutput sound = AudioOutput::kOff;
 };
 
-// Options from the environment: QUILLMERE_HEADLESS=1 selects the off-screen display.
+// Options from the environment: QUILLMERE_HEADLESS=1 selects the off-screen
+// display, which plays no sound either; QUILLMERE_NO_SOUND=1 turns sound off
+// in a window too.
 Options optionsFromEnvironment();
 
 // Starts the services; false (with a reason on the standard error) when even
@@ -17,7 +22,7 @@ bool start(const Options& options);
 void stop();
 bool headless();
 
-// Takes pending system events into the input state.
+// Takes pending system events into the input state and keeps the music fed.
 void pollSystem();
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include "core/GameExit.h"
 #include "core/Log.h"
 #include "platform/Files.h"
+#include "platform/AudioCodec.h"
 #include "platform/ImageCodec.h"
 #include "resources/PictureManifest.h"
 #include "resources/RCMFile.h"
@@ -38,33 +39,31 @@ void ContentCheck::reading(const std::string& file, const std::string& from, con
   setLogSink(std::move(previous));
 }
 
-void ContentCheck::needPicture(const std::string& path, const std::string& from, const std::string& key,
-                               PictureNeed need) {
-  Reference ref;
-  ref.kind = Reference::kPicture;
+ContentCheck::Reference& ContentCheck::refer(Reference::Kind kind, const std::string& path, const std::string& from,
+                                             const std::string& key) {
+  Reference& ref = references_.emplace_back();
+  ref.kind = kind;
   ref.path = path;
   ref.from = from;
   ref.key = key;
-  ref.picture = need;
-  references_.push_back(ref);
+  return ref;
+}
+
+void ContentCheck::needPicture(const std::string& path, const std::string& from, const std::string& key,
+                               PictureNeed need) {
+  refer(Reference::kPicture, path, from, key).picture = need;
 }
 
 void ContentCheck::needText(const std::string& path, const std::string& from, const std::string& key, int lines) {
-  Reference ref;
-  ref.kind = Reference::kText;
-  ref.path = languagePath(path);
-  ref.from = from;
-  ref.key = key;
-  ref.lines = lines;
-  references_.push_back(ref);
+  refer(Reference::kText, languagePath(path), from, key).lines = lines;
 }
 
 void ContentCheck::needFile(const std::string& path, const std::string& from, const std::string& key) {
-  Reference ref;
-  ref.path = path;
-  ref.from = from;
-  ref.key = key;
-  references_.push_back(ref);
+  refer(Reference::kFile, path, from, key);
+}
+
+void ContentCheck::needSound(const std::string& path, const std::string& from, const std::string& key, bool loops) {
+  refer(Reference::kSound, path, from, key).loops = loops;
 }
 
 void ContentCheck::problem(const std::string& file, const std::string& text, const std::string& from,
@@ -109,15 +108,34 @@ void ContentCheck::resolve(const Reference& ref) {
     case Reference::kFile:
       if (!files::isFile(ref.path)) problem(ref.path, "missing", ref.from, ref.key);
       break;
+    case Reference::kSound: resolveSound(ref); break;
   }
 }
 
-void ContentCheck::resolvePicture(const Reference& ref) {
-  auto bytes = files::isFile(ref.path) ? files::readAll(ref.path) : std::nullopt;
-  if (!bytes) {
-    problem(ref.path, "missing", ref.from, ref.key);
+void ContentCheck::resolveSound(const Reference& ref) {
+  const auto bytes = readReferenced(ref);
+  if (!bytes) return;
+  const audiocodec::Scanned scanned = audiocodec::scan(*bytes);
+  if (!scanned.format) {
+    problem(ref.path, "cannot be played: " + scanned.error, ref.from, ref.key);
     return;
   }
+  if (ref.loops && scanned.seam->clicks())
+    problem(ref.path,
+            "clicks where it loops: its end jumps by " + std::to_string(scanned.seam->jump) +
+                " to its start, where it moves by at most " + std::to_string(scanned.seam->largestStep),
+            ref.from, ref.key);
+}
+
+std::optional<std::string> ContentCheck::readReferenced(const Reference& ref) {
+  auto bytes = files::isFile(ref.path) ? files::readAll(ref.path) : std::nullopt;
+  if (!bytes) problem(ref.path, "missing", ref.from, ref.key);
+  return bytes;
+}
+
+void ContentCheck::resolvePicture(const Reference& ref) {
+  const auto bytes = readReferenced(ref);
+  if (!bytes) return;
   const imagecodec::Decoded decoded = imagecodec::decode(*bytes);
   if (!decoded.pixels) {
     problem(ref.path, "cannot be read: " + decoded.error, ref.from, ref.key);

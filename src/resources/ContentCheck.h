@@ -9,6 +9,7 @@
 // warning they log becomes a problem of the file they were reading.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,10 @@ class ContentCheck {
   void needPicture(const std::string& path, const std::string& from, const std::string& key, PictureNeed need = {});
   // A language file ("#LANG#" allowed) that must hold at least `lines` lines.
   void needText(const std::string& path, const std::string& from, const std::string& key, int lines = 1);
-  // Any other file that must exist (fonts, levels, sounds).
+  // A sound or music file that must decode; one that loops must also join
+  // its end to its start without a click.
+  void needSound(const std::string& path, const std::string& from, const std::string& key, bool loops);
+  // Any other file that must exist (fonts, levels).
   void needFile(const std::string& path, const std::string& from, const std::string& key);
   void problem(const std::string& file, const std::string& text, const std::string& from = "",
                const std::string& key = "");
@@ -63,13 +67,19 @@ class ContentCheck {
 
  private:
   struct Reference {
-    enum Kind { kPicture, kText, kFile } kind = kFile;
+    enum Kind { kPicture, kText, kFile, kSound } kind = kFile;
     std::string path, from, key;
     PictureNeed picture;
     int lines = 0;
+    bool loops = false;
   };
+  // A new reference, listed to be resolved.
+  Reference& refer(Reference::Kind kind, const std::string& path, const std::string& from, const std::string& key);
   void resolve(const Reference& ref);
+  // The referenced file's bytes; nothing, and the problem told, when it is missing.
+  std::optional<std::string> readReferenced(const Reference& ref);
   void resolvePicture(const Reference& ref);
+  void resolveSound(const Reference& ref);
 
   std::shared_ptr<const PictureManifest> manifest_;
   std::string manifestPath_;

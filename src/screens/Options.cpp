@@ -1,5 +1,6 @@
 #include "screens/Options.h"
 
+#include "audio/GlobalSnd.h"
 #include "cards/CardCatalogue.h"
 #include "core/Globals.h"
 #include "core/Log.h"
@@ -20,6 +21,11 @@ void TOptions::loadOptions() {
   TSettings& chosen = settings();
   chosen.load(settingsPath());
   setCardBack(chosen.numerRewersu);
+  // The settings are also read outside a run (tools, tests) with no sound.
+  if (TGlobalSnd* sound = RunSlot<TGlobalSnd>::get()) {
+    sound->setMusicVol(chosen.musicVol);
+    sound->setSoundVol(chosen.soundVol);
+  }
 }
 
 bool TOptions::saveOptions() {

@@ -9,8 +9,8 @@ class TOptions {
  public:
   virtual ~TOptions() = default;
 
-  // Reads the settings file (writing the defaults first when there is none)
-  // and applies the card back it names.
+  // Reads the settings file (writing the defaults first when there is none),
+  // applies the card back it names and gives the volumes to the sound manager.
   virtual void loadOptions();
   // Writes the settings file; false when it could not be written.
   virtual bool saveOptions();

@@ -1,5 +1,6 @@
 #include "screens/TitleScreen.h"
 
+#include "audio/GlobalSnd.h"
 #include "core/Globals.h"
 #include "core/RunSlot.h"
 #include "core/Strings.h"
@@ -34,6 +35,7 @@ void TTitleScreen::prepare() {
   dFade = 0;
   _exit = 0;
   lastActivity_ = gameClock().millisecs();
+  soundManager().playMyMusic("title");
 }
 
 void TTitleScreen::_showCreditsWhenIdle() {

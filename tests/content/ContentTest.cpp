@@ -10,8 +10,16 @@
 #include "platform/Files.h"
 #include "support/GameSession.h"
 #include "support/LogCapture.h"
+#include "support/TestSounds.h"
 
 namespace {
+
+// The game's sound list with one piece of text replaced.
+std::string soundListWith(const std::string& from, const std::string& to) {
+  std::string list = *files::readAll(std::string(QUILLMERE_GAME_DIR) + "/data/globalSnd.dat");
+  list.replace(list.find(from), from.size(), to);
+  return list;
+}
 
 std::string describeAll(const std::vector<ContentProblem>& problems) {
   std::string text;
@@ -51,6 +59,22 @@ TEST(Content, BrokenContentIsNamedWithWhatAskedForIt) {
        "gfx/icon.png: 3x3, the manifest lists 64x64 (start-up window icon)"},
       {"a picture of a GUI document", [](GameFolderCopy& g) { g.remove("gfx/gui/popUp/scroll.png"); },
        "gfx/gui/popup/scroll.png: missing (message pop-up scroll)"},
+      {"a sound effect", [](GameFolderCopy& g) { g.remove("sfx/bad.ogg"); },
+       "sfx/bad.ogg: missing (data/globalSnd.dat snd10::url)"},
+      {"a sound that does not decode", [](GameFolderCopy& g) { g.write("sfx/click.ogg", "OggS, and then nothing"); },
+       "sfx/click.ogg: cannot be played: OGG file holds"},
+      {"a track that clicks where it loops",
+       [](GameFolderCopy& g) { g.write("music/storm.ogg", testsounds::wav(testsounds::sine(100.25 / 441))); },
+       "music/storm.ogg: clicks where it loops"},
+      {"a track that plays once", [](GameFolderCopy& g) {
+         g.write("data/globalSnd.dat", soundListWith("url = \"music/storm.ogg\"\n\t\tloop = 1", "url = \"music/storm.ogg\"\n\t\tloop = 0"));
+       }, "data/globalSnd.dat: track \"storm\" does not loop (sound manager music4::loop)"},
+      {"an effect the game plays", [](GameFolderCopy& g) {
+         g.write("data/globalSnd.dat", soundListWith("id = \"coin-1\"", "id = \"coin-one\""));
+       }, "data/globalSnd.dat: has no effect \"coin-1\" (sound manager effects played)"},
+      {"a track the loading screen loads ahead", [](GameFolderCopy& g) {
+         g.write("data/globalSnd.dat", soundListWith("musics = 18", "musics = 6"));
+       }, "data/globalSnd.dat: lists 6 tracks (loading music track 7)"},
   };
   for (const Case& c : cases) {
     GameFolderCopy game;

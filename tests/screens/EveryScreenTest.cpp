@@ -68,10 +68,11 @@ TEST_F(EveryScreen, DrawsWithItsContentAndWithoutAWarning) {
 }
 
 // The list of screens is the one place a screen is known: every object of
-// the run that is a screen must be on it.
+// the run that is a screen must be on it, or be said never to be shown.
 TEST_F(EveryScreen, EveryScreenOfTheRunIsListed) {
   std::set<const TEkran*> listed;
   for (const ScreenEntry& entry : runObjects()->screens()) listed.insert(entry.screen);
+  for (const TEkran* unshown : runObjects()->unshownScreens()) listed.insert(unshown);
   ASSERT_FALSE(runObjects()->madeScreens().empty());
   for (const TEkran* screen : runObjects()->madeScreens())
     EXPECT_TRUE(listed.count(screen)) << screen->id << " is not listed";

@@ -1,6 +1,7 @@
 #include "Generator.h"
 
 #include <filesystem>
+#include <fstream>
 
 #include "core/Log.h"
 
@@ -76,6 +77,27 @@ void Output::jpeg(const std::string& relative, const Canvas& canvas, int quality
   if (!mayWrite(relative, canvas, ".jpg")) return;
   if (canvas.saveJpeg(root_ + "/" + relative, quality)) written_.push_back(relative);
   else fail("cannot write " + root_ + "/" + relative);
+}
+
+void Output::sound(const std::string& relative, const AudioClip& clip, float quality) {
+  std::string why;
+  if (!endsWith(relative, ".ogg")) why = "its name does not end in .ogg";
+  else if (writtenSet_.count(relative)) why = "written already";
+  else if (clip.frames() == 0) why = "it holds no sound";
+  else if (clip.peak() > 1.0f) why = "it clips (its peak is " + std::to_string(clip.peak()) + ")";
+  if (!why.empty()) {
+    fail("refused to write " + relative + ": " + why);
+    return;
+  }
+  writtenSet_.insert(relative);
+  const std::filesystem::path path = std::filesystem::path(root_) / relative;
+  std::error_code ec;
+  std::filesystem::create_directories(path.parent_path(), ec);
+  const std::vector<unsigned char> bytes = encodeOgg(clip, quality);
+  std::ofstream file(path, std::ios::binary);
+  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (file.flush()) written_.push_back(relative);
+  else fail("cannot write " + path.string());
 }
 
 void Output::finish() {

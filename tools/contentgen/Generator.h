@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "AudioClip.h"
 #include "Canvas.h"
 #include "resources/PictureManifest.h"
 
@@ -41,6 +42,14 @@ class Output {
   // second time is refused and counted as a failure.
   void png(const std::string& relative, const Canvas& canvas);
   void jpeg(const std::string& relative, const Canvas& canvas, int quality = 90);
+  // Writes a sound as OGG Vorbis. A path that does not end in ".ogg", a
+  // sound written a second time, an empty clip or one that clips is refused
+  // and counted as a failure.
+  void sound(const std::string& relative, const AudioClip& clip, float quality = 0.4f);
+  // A file of the source tree the step reads (a score): the build runs the
+  // step again when it changes.
+  void readsInput(const std::string& path) { inputs_.push_back(path); }
+  const std::vector<std::string>& inputs() const { return inputs_; }
   // Counts a failure for every picture listed under this step and not written.
   void finish();
 
@@ -54,7 +63,7 @@ class Output {
   bool mayWrite(const std::string& relative, const Canvas& canvas, const char* extension);
   void fail(const std::string& message);
   std::string root_, step_;
-  std::vector<std::string> written_;
+  std::vector<std::string> written_, inputs_;
   std::set<std::string> writtenSet_;
   int failures_ = 0;
 };

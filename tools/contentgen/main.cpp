@@ -2,7 +2,8 @@
 //   draws every picture and synthesises every sound of the game into GAME_DIR
 //   (or only the named steps), each picture at the size the picture manifest
 //   gives (GAME_DIR/gfx/pictures.manifest unless FILE is given). --record
-//   writes the files written, one per line, once every step has succeeded.
+//   writes the files written, one per line, once every step has succeeded,
+//   and FILE.inputs the source files the steps read besides their code.
 // contentgen --steps
 //   lists the registered steps, one per line.
 // contentgen --expect-steps STEP...
@@ -95,7 +96,7 @@ int generate(const Options& o) {
   if (!loadManifest(o.manifest)) return 1;
   std::error_code ignored;
   std::filesystem::remove(o.record, ignored);  // no record of a run that fails
-  std::vector<std::string> written;
+  std::vector<std::string> written, inputs;
   int failures = 0;
   for (const GeneratorStep& step : generatorSteps()) {
     if (!o.steps.empty() && std::find(o.steps.begin(), o.steps.end(), step.name) == o.steps.end()) continue;
@@ -109,6 +110,7 @@ int generate(const Options& o) {
     }
     failures += out.failures();
     written.insert(written.end(), out.written().begin(), out.written().end());
+    inputs.insert(inputs.end(), out.inputs().begin(), out.inputs().end());
   }
   say(std::to_string(written.size()) + " files written");
   if (failures > 0) return 1;
@@ -116,7 +118,11 @@ int generate(const Options& o) {
     std::sort(written.begin(), written.end());
     std::ofstream record(o.record);
     for (const std::string& file : written) record << file << '\n';
-    if (!record.flush()) {
+    // The source files the steps read besides their code, for the build's
+    // list of what runs them again.
+    std::ofstream read(o.record + ".inputs");
+    for (const std::string& file : inputs) read << file << '\n';
+    if (!record.flush() || !read.flush()) {
       complain("cannot write " + o.record);
       return 1;
     }
