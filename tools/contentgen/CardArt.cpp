@@ -100,6 +100,17 @@ void clipToBody(Canvas& c, double ox, double oy) {
   cairo_clip(c.cr());
 }
 
+void clipToOutline(Canvas& c, double ox, double oy) {
+  // The mask takes a pixel when its centre lies inside the body. A pixel
+  // touched by a path kept at least half a diagonal (0.71) inside the body
+  // has its centre inside it; the corners are a true offset of the body's.
+  constexpr double kInside = 0.75;
+  cairo_save(c.cr());
+  c.roundedRect(ox + kBodyX + kInside, oy + kBodyY + kInside, bodyW() - 2 * kInside, bodyH() - 2 * kInside,
+                kRadius - kInside);
+  cairo_clip(c.cr());
+}
+
 void rankPath(Canvas& c, const std::string& text, double cx, double cy, double size, double squeeze) {
   centredTextPath(c.cr(), "DejaVu Serif", text, cx, cy, size, squeeze);
 }

@@ -52,6 +52,11 @@ void bodyPath(Canvas& c, double ox, double oy, double inset = 0);
 void plainBody(Canvas& c, double ox, double oy, const Rgb& face);
 // Clips further drawing to the card body (undo with cairo_restore).
 void clipToBody(Canvas& c, double ox, double oy);
+// Clips further drawing to the card's outline as gfx/cards/mask.png holds it,
+// for a card whose picture starts at (ox, oy): kept just inside, so that not
+// even an antialiased edge pixel of an overlay lies beyond the mask. Clips
+// made one after another intersect (undo each with cairo_restore).
+void clipToOutline(Canvas& c, double ox, double oy);
 
 // Text centred on its ink at (cx, cy): ranks in DejaVu Serif Bold, suits in
 // the DejaVu Sans glyphs. `squeeze` narrows wide ranks such as "10".
@@ -89,6 +94,9 @@ enum FaceStyle { kClassic = 1, kSeaFaring = 2 };
 // A standard face (suit 1 to 4, rank index 0 "A" to 12 "K") in the given
 // style, its picture starting at (ox, oy).
 void standardFace(Canvas& c, double ox, double oy, FaceStyle style, int suit, int rankIndex);
+// What the classic face draws on its ground: the Ace's suit, the pips or the
+// court figure, and the corner index.
+void classicMarks(Canvas& c, double ox, double oy, int suit, int rankIndex);
 
 // Where frame n of a sheet of cards starts.
 double sheetX(const Canvas& sheet, int n);

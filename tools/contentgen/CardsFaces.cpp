@@ -38,9 +38,10 @@ void classicCourt(Canvas& c, double ox, double oy, int suit, int rankIndex) {
   suitSymbol(c, suit, ox + 47, oy + 95, 28, ink);
 }
 
-void classicFace(Canvas& c, double ox, double oy, int suit, int rankIndex) {
+}  // namespace
+
+void cardart::classicMarks(Canvas& c, double ox, double oy, int suit, int rankIndex) {
   const Rgb ink = suitColour(suit);
-  plainBody(c, ox, oy, palette::kCardFace);
   if (rankIndex == 0) {
     cairo_arc(c.cr(), ox + 47, oy + 67, 31, 0, 2 * kPi);
     c.setColor(palette::kGold, 0.55);
@@ -53,6 +54,13 @@ void classicFace(Canvas& c, double ox, double oy, int suit, int rankIndex) {
     pips(c, ox, oy, rankIndex + 1, suit, 19, ink);
   }
   cornerIndex(c, ox, oy, rankName(rankIndex), suit, ink);
+}
+
+namespace {
+
+void classicFace(Canvas& c, double ox, double oy, int suit, int rankIndex) {
+  plainBody(c, ox, oy, palette::kCardFace);
+  classicMarks(c, ox, oy, suit, rankIndex);
 }
 
 // A ring of rope: a tan band with slanted strands.

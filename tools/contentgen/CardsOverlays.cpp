@@ -2,6 +2,12 @@
 // the overlap test, and the obstacles (storm, snow, shallow water, rocks) with
 // their animation strips. Each strip builds its obstacle up frame by frame;
 // its last frame is what stays on the card.
+//
+// The game centres every overlay frame on the card it lies over (the storm by
+// its own handle, the shallow water one pixel to the left), so the card's
+// place in a frame follows from the frame's size. Everything an obstacle
+// draws keeps within the card's outline: nothing may show past its rounded
+// corners or below its foot on the table.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -14,24 +20,37 @@ using namespace cardart;
 
 namespace {
 
+struct Place {
+  double x, y;
+};
+
+// Where the card lies in a frame the game centres on the card's centre.
+Place cardInFrame(double frameW, double frameH) {
+  return {(frameW - cardSize().w) / 2, (frameH - cardSize().h) / 2};
+}
+
 // over.png: a warm glow around the card, the card's own area lightly lit.
 void highlight(Output& out) {
   const std::string path = "gfx/cards/over.png";
   Canvas c = out.canvas(path);
   cairo_t* cr = c.cr();
-  const double ox = (c.width() - cardSize().w) / 2.0, oy = (c.height() - cardSize().h) / 2.0;  // the glow's room
+  const Place card = cardInFrame(c.width(), c.height());  // the glow's room around it
+  const double ox = card.x, oy = card.y;
   for (int i = 8; i >= 1; --i) {
     bodyPath(c, ox, oy, -i * 0.9);
     c.setColor(palette::kGoldLight, 0.05 + 0.06 * (8 - i));
     cairo_set_line_width(cr, 1.8);
     cairo_stroke(cr);
   }
+  // The bright rim straddles the outline; the light on the card keeps to it.
   bodyPath(c, ox, oy);
-  c.setColor(palette::kGoldLight, 0.3);
-  cairo_fill_preserve(cr);
   c.setColor(palette::kGoldLight);
   cairo_set_line_width(cr, 2.5);
   cairo_stroke(cr);
+  clipToOutline(c, ox, oy);
+  c.setColor(palette::kGoldLight, 0.3);
+  cairo_paint(cr);
+  cairo_restore(cr);
   out.png(path, c);
 }
 
@@ -61,16 +80,17 @@ void cloud(Canvas& c, double x, double y, double scale, const Rgb& body, double 
   }
 }
 
-// storm.png: a thundercloud over the card's upper right with rain and a bolt;
-// the top-left corner stays clear so the rank can still be read.
+// storm.png: a thundercloud in the card's upper right with rain and a bolt,
+// all on the card; the top-left corner stays clear so the rank can still be
+// read. The storm's handle (47, 74) puts the card 7 pixels below the top.
 void storm(Output& out) {
   Canvas c = out.canvas("gfx/cards/storm.png");
   cairo_t* cr = c.cr();
+  constexpr double kHandleY = 74;
+  const double oy = kHandleY - cardSize().h / 2.0;
+  clipToOutline(c, 0, oy);
+  cairo_translate(cr, 0, oy);
   // A dark swirl around the card's edge.
-  cairo_save(cr);
-  cairo_translate(cr, 0, (c.height() - cardSize().h) / 2.0);
-  bodyPath(c, 0, 0);
-  cairo_clip(cr);
   cairo_pattern_t* v = cairo_pattern_create_radial(40, 70, 30, 47, 67, 88);
   const Rgb dark = palette::kDeepSea;
   cairo_pattern_add_color_stop_rgba(v, 0, dark.r, dark.g, dark.b, 0);
@@ -81,16 +101,15 @@ void storm(Output& out) {
   // Rain.
   Rng rng(4747);
   for (int i = 0; i < 38; ++i) {
-    const double x = rng.uniform(30, 100), y = rng.uniform(28, 134), l = rng.uniform(6, 13);
+    const double x = rng.uniform(30, 100), y = rng.uniform(30, 134), l = rng.uniform(6, 13);
     cairo_move_to(cr, x, y);
     cairo_line_to(cr, x - l * 0.35, y + l);
   }
   c.setColor(palette::kSkyPale, 0.45);
   cairo_set_line_width(cr, 1.1);
   cairo_stroke(cr);
-  cairo_restore(cr);
-  // The bolt, bright with a white core.
-  const double bolt[][2] = {{68, 30}, {57, 62}, {66, 62}, {52, 104}, {76, 54}, {66, 54}, {76, 30}};
+  // The bolt, bright with a dark edge, falling from under the cloud.
+  const double bolt[][2] = {{66, 30}, {56, 62}, {65, 62}, {51, 104}, {75, 54}, {65, 54}, {74, 30}};
   cairo_move_to(cr, bolt[0][0], bolt[0][1]);
   for (const auto& p : bolt) cairo_line_to(cr, p[0], p[1]);
   cairo_close_path(cr);
@@ -99,47 +118,43 @@ void storm(Output& out) {
   c.setColor(palette::kGold.darker(0.3));
   cairo_set_line_width(cr, 1.2);
   cairo_stroke(cr);
-  // The cloud over the bolt's root.
-  cloud(c, 46, 20, 1.05, {0.30, 0.34, 0.42}, 0.96);
+  // The cloud over the bolt's root, its top along the card's upper edge.
+  cloud(c, 44, 21, 0.92, {0.30, 0.34, 0.42}, 0.96);
+  cairo_restore(cr);
   out.png("gfx/cards/storm.png", c);
 }
 
-// snow.png: snow settling on a face-down card, frame by frame.
+// snow.png: snow settling on a face-down card, frame by frame: frost, a cap
+// along the top with icicles, a drift at the foot and flakes between.
 void snow(Output& out) {
   const std::string path = "gfx/cards/snow.png";
   const ManifestPicture& strip = out.picture(path);
   const double w = cardSize().w, h = cardSize().h;
+  const Place card = cardInFrame(strip.frameWidth, strip.frameHeight);
   Canvas c = out.canvas(path);
   cairo_t* cr = c.cr();
   for (int f = 0; f < strip.frames; ++f) {
     const double t = (f + 1) / static_cast<double>(strip.frames);
-    // The card in the middle of the frame, with room for the snow around it.
-    const double ox = f * strip.frameWidth + (strip.frameWidth - w) / 2, oy = (strip.frameHeight - h) / 2;
-    cairo_save(cr);
-    cairo_rectangle(cr, f * strip.frameWidth, 0, strip.frameWidth, strip.frameHeight);
-    cairo_clip(cr);
+    const double ox = f * strip.frameWidth + card.x, oy = card.y;
+    clipToOutline(c, ox, oy);
     // Frost over the card.
-    bodyPath(c, ox, oy);
     c.setColor(palette::kIce, 0.45 * t);
-    cairo_fill(cr);
-    // A cap of snow along the top edge, hanging over the sides, and a drift below.
+    cairo_paint(cr);
+    // The cap's lower edge, sagging between seven points.
     const double cap = 6 + 20 * t, drift = 6 + 26 * t;
-    cairo_move_to(cr, ox - 3, oy + 4);
-    cairo_curve_to(cr, ox + 10, oy - 5, ox + 80, oy - 6, ox + w + 3, oy + 3);
-    for (int i = 6; i >= 0; --i) {
-      const double x = ox + i * w / 6.0, sag = cap * (0.7 + 0.3 * std::sin(i * 1.7 + 0.4));
-      cairo_line_to(cr, x, oy + sag);
-    }
+    auto capEdge = [&](double x) { return oy + cap * (0.7 + 0.3 * std::sin((x - ox) / w * 6 * 1.7 + 0.4)); };
+    cairo_move_to(cr, ox, oy);
+    cairo_line_to(cr, ox + w, oy);
+    for (int i = 6; i >= 0; --i) cairo_line_to(cr, ox + i * w / 6.0, capEdge(ox + i * w / 6.0));
     cairo_close_path(cr);
     c.setColor(palette::kWhite);
     cairo_fill_preserve(cr);
     c.setColor(palette::kIceBlue, 0.8);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
-    cairo_move_to(cr, ox - 3, oy + h);
-    cairo_curve_to(cr, ox + 20, oy + h - drift, ox + 60, oy + h - drift * 0.5, ox + w + 3, oy + h - drift * 0.8);
-    cairo_line_to(cr, ox + w + 3, oy + h + 3);
-    cairo_line_to(cr, ox - 3, oy + h + 3);
+    cairo_move_to(cr, ox, oy + h);
+    cairo_curve_to(cr, ox + 20, oy + h - drift, ox + 60, oy + h - drift * 0.5, ox + w, oy + h - drift * 0.8);
+    cairo_line_to(cr, ox + w, oy + h);
     cairo_close_path(cr);
     c.setColor(palette::kWhite);
     cairo_fill_preserve(cr);
@@ -149,7 +164,7 @@ void snow(Output& out) {
     Rng rng(900);
     for (int i = 0; i < 7; ++i) {
       const double x = ox + 8 + i * 13 + rng.uniform(-2, 2), len = (4 + rng.uniform(0, 9)) * t;
-      const double top = oy + cap * (0.7 + 0.3 * std::sin((x - ox) / w * 6 * 1.7 + 0.4)) - 1;
+      const double top = capEdge(x) - 1;
       cairo_move_to(cr, x - 2.5, top);
       cairo_line_to(cr, x, top + len);
       cairo_line_to(cr, x + 2.5, top);
@@ -170,8 +185,59 @@ void snow(Output& out) {
   out.png(path, c);
 }
 
-// shallow-anim.png: shallow water rising over a card, face or back; the face
-// stays readable under it.
+// The light net that sunlight draws on the bottom of shallow water: bright
+// borders between irregular cells, where the second nearest of a scatter of
+// points is nearly as near as the nearest. The points drift with the frame.
+void caustics(Canvas& c, double ox, int frame, double opacity) {
+  const int w = cardSize().w, h = cardSize().h;
+  constexpr double kCell = 15, kLine = 1.1;
+  Rng rng(2026);
+  std::vector<Place> points;
+  for (double gy = -kCell; gy < h + kCell; gy += kCell)
+    for (double gx = -kCell; gx < w + kCell; gx += kCell) {
+      const double phase = rng.uniform(0, 2 * kPi);
+      points.push_back({gx + rng.uniform(0, kCell) + 1.5 * std::sin(frame * 0.7 + phase),
+                        gy + rng.uniform(0, kCell) + 1.5 * std::cos(frame * 0.5 + phase)});
+    }
+  cairo_surface_t* light = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  unsigned char* data = cairo_image_surface_get_data(light);
+  const int stride = cairo_image_surface_get_stride(light);
+  const Rgb pale = palette::kSkyPale;
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
+    for (int x = 0; x < w; ++x) {
+      // Warped, so that the cells' borders curve like light through waves.
+      const double wx = x + 0.5 + 2.2 * std::sin(y * 0.23 + frame * 0.5), wy = y + 0.5 + 2.2 * std::sin(x * 0.21);
+      double nearest = 1e9, second = 1e9;
+      for (const Place& p : points) {
+        const double d = std::hypot(p.x - wx, p.y - wy);
+        if (d < nearest) {
+          second = nearest;
+          nearest = d;
+        } else if (d < second) {
+          second = d;
+        }
+      }
+      const double gap = (second - nearest) / kLine;
+      // Brighter in patches, as where the waves focus the light.
+      const double focus = 0.35 + 0.65 * valueNoise(x / 24.0, y / 24.0 + frame * 0.08, 77);
+      const double a = opacity * focus * std::exp(-gap * gap / 2);
+      const auto ch = [a](double v) { return static_cast<uint32_t>(std::lround(v * a * 255)); };
+      row[x] = (static_cast<uint32_t>(std::lround(a * 255)) << 24) | (ch(pale.r) << 16) | (ch(pale.g) << 8) | ch(pale.b);
+    }
+  }
+  cairo_surface_mark_dirty(light);
+  cairo_set_source_surface(c.cr(), light, ox, 0);
+  cairo_paint(c.cr());
+  cairo_surface_destroy(light);
+}
+
+// shallow-anim.png: shallow water rising over a card, face or back. The
+// settled water tints the card only lightly, so that a red pip stays red and
+// a rank stays dark on a light ground: the water shows in its darker rim, the
+// light nets on the bottom, a few bubbles and glints on the surface. The game
+// draws the water one pixel left of the card, so the card lies one pixel
+// right in each frame.
 void shallowWater(Output& out) {
   const std::string path = "gfx/cards/shallow-anim.png";
   const int frames = out.picture(path).frames;
@@ -180,47 +246,60 @@ void shallowWater(Output& out) {
   cairo_t* cr = c.cr();
   for (int f = 0; f < frames; ++f) {
     const double t = (f + 1) / static_cast<double>(frames);
-    const double ox = sheetX(c, f);
-    clipToBody(c, ox, 0);
+    const double ox = sheetX(c, f) + 1;
+    clipToOutline(c, ox, 0);
     const double level = cardH * (1 - t) - 4 * t;  // the waterline, rising to above the top
     auto surface = [&](double dy) {
-      cairo_move_to(cr, ox, level + dy);
+      cairo_move_to(cr, ox - 1, level + dy);
       for (int x = 0; x <= cardW; x += 2)
         cairo_line_to(cr, ox + x, level + dy + 2.2 * std::sin(x * 0.19 + f * 0.7));
     };
     surface(0);
     cairo_line_to(cr, ox + cardW, cardH);
-    cairo_line_to(cr, ox, cardH);
+    cairo_line_to(cr, ox - 1, cardH);
     cairo_close_path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, level, 0, cardH);
-    const Rgb top = palette::kSky, deep = palette::kShallowSea;
-    cairo_pattern_add_color_stop_rgba(g, 0, top.r, top.g, top.b, 0.28);
-    cairo_pattern_add_color_stop_rgba(g, 1, deep.r, deep.g, deep.b, 0.42);
+    cairo_clip(cr);
+    // The water: a light tint, a little deeper toward the foot.
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, cardH);
+    const Rgb sea = palette::kShallowSea;
+    cairo_pattern_add_color_stop_rgba(g, 0, sea.r, sea.g, sea.b, 0.2);
+    cairo_pattern_add_color_stop_rgba(g, 1, sea.r, sea.g, sea.b, 0.25);
     cairo_set_source(cr, g);
-    cairo_fill(cr);
+    cairo_paint(cr);
     cairo_pattern_destroy(g);
-    // Light rippling on the bottom of the water.
-    Rng rng(2026);
-    for (int i = 0; i < 14; ++i) {
-      const double x = ox + rng.uniform(0, cardW), y = rng.uniform(10, cardH), w = rng.uniform(8, 18);
-      if (y < level + 4) continue;
-      cairo_move_to(cr, x - w / 2, y);
-      cairo_curve_to(cr, x - w / 4, y - 2.5, x + w / 4, y + 2.5, x + w / 2, y);
+    // Deeper water along the card's edge, fading within the border.
+    for (int i = 0; i < 5; ++i) {
+      bodyPath(c, ox, 0, 1.0 + i);
+      c.setColor(palette::kDeepSea2, 0.5 - 0.1 * i);
+      cairo_set_line_width(cr, 1.0);
+      cairo_stroke(cr);
     }
-    c.setColor(palette::kSkyPale, 0.55);
-    cairo_set_line_width(cr, 1.0);
-    cairo_stroke(cr);
+    caustics(c, ox, f, 0.5);
+    // A few bubbles rising where the index and the pips seldom are.
+    const double bubbles[][3] = {{30, 118, 1.6}, {35, 112, 1.0}, {62, 20, 1.4}, {66, 26, 0.9}, {83, 64, 1.2}};
+    for (const auto& b : bubbles) {
+      if (b[1] < level + 6) continue;
+      cairo_arc(cr, ox + b[0], b[1], b[2], 0, 2 * kPi);
+      c.setColor(palette::kWhite, 0.7);
+      cairo_set_line_width(cr, 0.7);
+      cairo_stroke(cr);
+    }
     if (level > 2) {
       surface(0);
       c.setColor(palette::kWhite, 0.85);
       cairo_set_line_width(cr, 1.6);
       cairo_stroke(cr);
+    } else {
+      // Settled: glints of light on the surface.
+      const double glints[][2] = {{24, 58}, {70, 40}, {52, 92}, {20, 128}, {76, 110}};
+      for (const auto& p : glints) {
+        cairo_move_to(cr, ox + p[0] - 5, p[1]);
+        cairo_curve_to(cr, ox + p[0] - 2, p[1] - 1.6, ox + p[0] + 2, p[1] + 1.6, ox + p[0] + 5, p[1]);
+      }
+      c.setColor(palette::kWhite, 0.6);
+      cairo_set_line_width(cr, 1.0);
+      cairo_stroke(cr);
     }
-    // A wet rim along the card's edge.
-    bodyPath(c, ox, 0, 1.5);
-    c.setColor(palette::kShallowSea, 0.6 * t);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
     cairo_restore(cr);
   }
   out.png(path, c);
@@ -232,22 +311,29 @@ struct Stone {
 
 // card-rocks.png: rocks piling up on the card, deepest at its foot and right
 // side, leaving the top-left corner (the rank of a card shown face up) clear.
+// The frame's handle falls on a half pixel, so the card lies 5.5 pixels below
+// its top: the rocks keep within the card whichever way that is rounded.
 void rocks(Output& out) {
   const std::string path = "gfx/cards/card-rocks.png";
   const ManifestPicture& strip = out.picture(path);
   const int frameW = strip.frameWidth, frameH = strip.frameHeight, frames = strip.frames;
+  const Place card = cardInFrame(frameW, frameH);
+  const double left = card.x + kBodyX, right = card.x + kBodyX + bodyW();
+  const double top = card.y + kBodyY, foot = card.y + kBodyY + bodyH();
   Rng rng(1010);
   std::vector<Stone> stones;
   while (stones.size() < 36) {
     // A heap over the card, deepest at its foot and right side; the corner
-    // with the rank stays clear.
-    const double x = rng.uniform(12, 100), y = rng.uniform(24, 138);
-    if (x < 58 && y < 74 - 0.4 * x) continue;
-    if (rng.uniform(0, 1) > 0.35 + 0.65 * ((y - 24) / 114 + (x - 12) / 88) / 2) continue;
+    // with the rank stays clear. A stone may lie over the edge by a third.
+    const double x = rng.uniform(left + 4, right - 2), y = rng.uniform(top + 18, foot);
+    const double u = (x - left) / (right - left), v = (y - top) / (foot - top);
+    if (u < 0.5 && v < 0.5 - 0.35 * u) continue;
+    if (rng.uniform(0, 1) > 0.35 + 0.65 * (u + v) / 2) continue;
     Stone s{x, y, rng.uniform(7, 13), 0, rng.uniform(-0.12, 0.12), rng.uniform(-0.6, 0.6)};
-    s.rx *= 0.8 + 0.4 * (s.y - 24) / 114;  // bigger stones lower down
+    s.rx *= 0.8 + 0.4 * v;  // bigger stones lower down
     s.ry = s.rx * rng.uniform(0.6, 0.85);
-    s.x = std::clamp(s.x, s.rx + 2, frameW - s.rx - 2);
+    s.x = std::clamp(s.x, left + s.rx * 0.66, right - s.rx * 0.66);
+    s.y = std::min(s.y, foot - s.ry * 0.66);
     stones.push_back(s);
   }
   // The lower stones first, so the upper ones lie on top of them.
@@ -258,13 +344,13 @@ void rocks(Output& out) {
   for (int f = 0; f < frames; ++f) {
     const double ox = f * frameW;
     const size_t shown = stones.size() * (f + 1) / frames;
-    cairo_save(cr);
-    cairo_rectangle(cr, ox, 0, frameW, frameH);
-    cairo_clip(cr);
+    clipToOutline(c, ox + card.x, std::floor(card.y));
+    clipToOutline(c, ox + card.x, std::ceil(card.y));
     // Sand blown over the lower card.
-    cairo_move_to(cr, ox + 4, frameH - 2);
-    cairo_curve_to(cr, ox + 30, frameH - 10 - 3 * f, ox + 80, frameH - 30 - 4 * f, ox + 106, frameH - 24 - 3 * f);
-    cairo_line_to(cr, ox + 106, frameH - 2);
+    cairo_move_to(cr, ox + left, foot);
+    cairo_curve_to(cr, ox + left + 26, foot - 8 - 3 * f, ox + left + 76, foot - 28 - 4 * f, ox + right,
+                   foot - 22 - 3 * f);
+    cairo_line_to(cr, ox + right, foot);
     cairo_close_path(cr);
     c.setColor(palette::kParchmentDark, 0.85);
     cairo_fill(cr);
@@ -288,6 +374,7 @@ void rocks(Output& out) {
       cairo_set_line_width(cr, 1.0);
       cairo_stroke(cr);
     }
+    cairo_restore(cr);
     cairo_restore(cr);
   }
   out.png(path, c);
