@@ -152,7 +152,8 @@ TEST_F(CardGallery, FaceDrawingRules) {
   EXPECT_GE(at(100 + dx, 200 + dy)[0], 250);
   EXPECT_NEAR(at(300 + dx, 200 + dy)[0], 200, 3);
   EXPECT_GE(at(500 + dx, 200 + dy)[0], 250);
-  EXPECT_GT(at(700 + dx, 200 + dy)[2], at(700 + dx, 200 + dy)[0] + 20) << "water tints the face blue";
+  // Lightly: the water shows in its rim and light, the face stays readable.
+  EXPECT_GT(at(700 + dx, 200 + dy)[2], at(700 + dx, 200 + dy)[0] + 5) << "water tints the face blue";
   // The hammer face is a quarter of a card: about 24 x 34.
   EXPECT_TRUE(drawnAt(shot, 512, 500));
   EXPECT_TRUE(drawnAt(shot, 512 - 9, 500 - 14));

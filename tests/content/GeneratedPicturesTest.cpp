@@ -8,26 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Files.h"
-#include "platform/ImageCodec.h"
+#include "support/GamePictures.h"
 
 namespace {
 
-const std::string kGame = QUILLMERE_GAME_DIR;
-
-Pixels load(const std::string& relative) {
-  const auto bytes = files::readAll(kGame + "/" + relative);
-  if (!bytes) {
-    ADD_FAILURE() << relative << " is missing";
-    return {};
-  }
-  auto decoded = imagecodec::decode(*bytes);
-  if (!decoded.pixels) {
-    ADD_FAILURE() << relative << ": " << decoded.error;
-    return {};
-  }
-  return *decoded.pixels;
-}
+Pixels load(const std::string& relative) { return loadGamePicture(relative); }
 
 std::string backdrop(int id) { return "gfx/backgrounds/background-" + std::to_string(id) + ".jpg"; }
 

@@ -21,7 +21,7 @@ void magicGround(Canvas& c, double ox, double oy) {
   const double cx = ox + 47, cy = oy + 67;
   clipToBody(c, ox, oy);
   cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy - 6, 8, cx, cy, 84);
-  const Rgb stops[] = {kViolet.lighter(0.88), kViolet.lighter(0.7), kViolet.lighter(0.3)};
+  const Rgb stops[] = {kViolet.lighter(0.78), kViolet.lighter(0.56), kViolet.lighter(0.22)};
   const double at[] = {0, 0.55, 1};
   for (int i = 0; i < 3; ++i) cairo_pattern_add_color_stop_rgb(glow, at[i], stops[i].r, stops[i].g, stops[i].b);
   cairo_set_source(cr, glow);

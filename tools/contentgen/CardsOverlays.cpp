@@ -262,8 +262,8 @@ void shallowWater(Output& out) {
     // The water: a light tint, a little deeper toward the foot.
     cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, cardH);
     const Rgb sea = palette::kShallowSea;
-    cairo_pattern_add_color_stop_rgba(g, 0, sea.r, sea.g, sea.b, 0.2);
-    cairo_pattern_add_color_stop_rgba(g, 1, sea.r, sea.g, sea.b, 0.25);
+    cairo_pattern_add_color_stop_rgba(g, 0, sea.r, sea.g, sea.b, 0.1);
+    cairo_pattern_add_color_stop_rgba(g, 1, sea.r, sea.g, sea.b, 0.16);
     cairo_set_source(cr, g);
     cairo_paint(cr);
     cairo_pattern_destroy(g);
@@ -274,7 +274,7 @@ void shallowWater(Output& out) {
       cairo_set_line_width(cr, 1.0);
       cairo_stroke(cr);
     }
-    caustics(c, ox, f, 0.5);
+    caustics(c, ox, f, 0.32);
     // A few bubbles rising where the index and the pips seldom are.
     const double bubbles[][3] = {{30, 118, 1.6}, {35, 112, 1.0}, {62, 20, 1.4}, {66, 26, 0.9}, {83, 64, 1.2}};
     for (const auto& b : bubbles) {
