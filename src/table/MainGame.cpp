@@ -4,6 +4,7 @@
 
 #include "audio/GlobalSnd.h"
 #include "cards/CardCatalogue.h"
+#include "core/Globals.h"
 #include "core/Log.h"
 #include "core/RunSlot.h"
 #include "core/Strings.h"

@@ -174,7 +174,7 @@ void TTableHud::drawUndo() const {
   if (comboUnav > 0 && noticeFont_) {
     const std::string& notice = text(kUndoUnavailableLine);
     const float a = std::min(comboUnav, 1.0f);
-    const float w = static_cast<float>(noticeFont_->textWidth(notice)), h = static_cast<float>(noticeFont_->textHeight(notice));
+    const float w = static_cast<float>(noticeFont_->textWidth(notice)), h = static_cast<float>(noticeFont_->height());
     g.setColor(0, 0, 0);
     g.setAlpha(a * 0.5f);
     g.drawRect(320 - w / 2 - 10, 680 - h / 2 - 3, w + 20, h + 6);
