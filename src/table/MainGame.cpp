@@ -8,6 +8,7 @@
 #include "core/Log.h"
 #include "core/RunSlot.h"
 #include "core/Strings.h"
+#include "core/Timing.h"
 #include "effects/CaptionEffects.h"
 #include "effects/Captions.h"
 #include "effects/Emitters.h"
@@ -133,18 +134,18 @@ void TMainGame::prepare() {
   _exit = 0;
   fade = 1;
   dFade = 0;
-  alpha = dAlpha = 0;
+  alpha = dAlpha = 1;
+  tableA = dTableA = 0;
   hud.reset();
   resetEvents();
   EVENT_COMBO_END = EVENT_Fire = EVENT_Undo = EVENT_WildCardBought = 0;
   clickTime = now() - 1000;
   over.reset();
   undoList.clear();
-  resourceList().clear();
   resourceList().onCoinLanded = [this] { hud.zatrzas(); };
   flights().onDiceLanded = [this] { goDiceGame(); };
   if (!level) return;
-  flights().clear();
+  _clearEffects();
   flights().level = resourceList().level = scoring.level = level.get();
   level->CHECK_Cover(1);
   _prepareBegin();
@@ -192,7 +193,13 @@ std::string TMainGame::mainLoop() {
   }
   prepare();
   std::string result = runUntilLeft([this] { _handleButtons(); });
-  // The effects of this table end with it.
+  _clearEffects();
+  return result;
+}
+
+void TMainGame::_clearEffects() {
+  // The effects of a table end with it: a trail of the last level never
+  // lands on the next one.
   TFireWork::clearMe();
   clearParticles();
   clearParticles(&panelParticleList());
@@ -200,7 +207,6 @@ std::string TMainGame::mainLoop() {
   captionList().clear();
   flights().clear();
   resourceList().clear();
-  return result;
 }
 
 std::string TMainGame::freePlay() {
@@ -235,7 +241,7 @@ int TMainGame::update() {
   frameUpdate();
   resetEvents();
   _updateFade();
-  _updateAlpha();
+  approach(tableA, dTableA, aSpeed);
   if (!level) return 0;
   TCard::_updatehint();
   if (state == "NORMAL") checkOver();
@@ -266,8 +272,14 @@ TTableHud::Figures TMainGame::_figures() const {
   f.deckEmpty = level->deck.empty();
   f.nothingPlayable = goodCards2.empty();
   f.mouseOverDeck = mouse().inRect(kDeckX, kDeckY, kDeckW, kDeckH) && state == "NORMAL";
-  f.tableAlpha = alpha;
+  f.tableAlpha = tableA;
   return f;
+}
+
+void TMainGame::_updateGui() {
+  if (!Gui) return;
+  Gui->setGuiAlpha(tableA);
+  Gui->update();
 }
 
 void TMainGame::_updateGuiStates() {
@@ -343,8 +355,8 @@ void TMainGame::_updateState() {
   const bool click = mouse().leftPressed != 0;
   if (state == "BEGIN") {
     if (!flights().empty()) return;
-    dAlpha = 1;
-    if (alpha >= 1) setState("LAST_CHECK");
+    dTableA = 1;
+    if (tableA >= 1) setState("LAST_CHECK");
   } else if (state == "LAST_CHECK") {
     level->CHECK_front_Swords();
     if (isNewLevel) _flyMarkedCards();

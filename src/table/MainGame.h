@@ -47,6 +47,8 @@ class TMainGame : public TEkran, public TEffectTable, public TCardTable {
   void frame();
   int update() override;
   int draw() override;
+  // The buttons take the table's opacity (they fade in with the panels).
+  void _updateGui() override;
 
   // --- the rules -----------------------------------------------------------------
   // One rank above or below; the Ace lies between the King and the 2.
@@ -124,10 +126,13 @@ class TMainGame : public TEkran, public TEffectTable, public TCardTable {
   std::vector<TCardPtr> pomList;
   int bylPerfect = 0;
   int pomDeckCardsLeft = 0;
+  // The opacity of the panels and buttons: they fade in once the deal is done.
+  float tableA = 0, dTableA = 0;
 
  private:
   void _load();
   void _prepareBegin();
+  void _clearEffects();
   void _handleButtons();
   void _updateState();
   void _updateCards();

@@ -112,16 +112,16 @@ TEST_F(Undo, AnUndoIsRefusedWhileItCannotBeTakenBackCleanly) {
   const struct {
     const char* what;
     int undos;
-    int drive;
     bool play;
     int framesAfter;  // frames run between the play and the undo
+    bool coinFlying;  // a coin is on its way to the chest
     bool taken;
   } cases[] = {
-      {"nothing to take back uses up nothing", 1, 0, false, 0, false},
-      {"no undo left", 0, 0, true, 200, false},
-      {"the card still flies", 1, 0, true, 0, false},
-      {"the play's coin still flies", 1, 6, true, 50, false},
-      {"once everything has landed", 1, 6, true, 400, true},
+      {"nothing to take back uses up nothing", 1, false, 0, false, false},
+      {"no undo left", 0, true, 200, false, false},
+      {"the card still flies", 1, true, 0, false, false},
+      {"a coin still flies", 1, true, 200, true, false},
+      {"once everything has landed", 1, true, 200, false, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -129,13 +129,9 @@ TEST_F(Undo, AnUndoIsRefusedWhileItCannotBeTakenBackCleanly) {
     for (const TCardPtr& each : t.level->cards) each->res.reset();
     t.undoList.clear();
     t.level->undos = c.undos;
-    t.level->driveN = c.drive;
     if (c.play) t.useCard(card(4));
     frames(c.framesAfter);
-    if (c.drive && !c.taken) {
-      ASSERT_TRUE(flights().empty()) << "the card has landed";
-      ASSERT_FALSE(resourceList().empty());
-    }
+    if (c.coinFlying) resourceList().addCoin(10, 900, 100);
     t.undo();
     EXPECT_EQ(card(4) != nullptr, !c.play || c.taken);
     EXPECT_EQ(t.level->undos, c.taken ? c.undos - 1 : c.undos);
