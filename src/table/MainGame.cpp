@@ -269,7 +269,7 @@ TTableHud::Figures TMainGame::_figures() const {
   f.driveMN = level->driveMN;
   f.undosLeft = level->undos;
   f.undoAvailable = level->undos > 0 && !undoList.empty();
-  f.deckEmpty = level->deck.empty();
+  f.deckEmpty = level->deck.empty() && !levelEnded_;
   f.nothingPlayable = goodCards2.empty();
   f.mouseOverDeck = mouse().inRect(kDeckX, kDeckY, kDeckW, kDeckH) && state == "NORMAL";
   f.tableAlpha = tableA;
