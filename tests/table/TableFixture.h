@@ -8,13 +8,10 @@
 
 #include "cards/Level.h"
 #include "support/GameSession.h"
+#include "support/LevelFiles.h"
 #include "table/MainGame.h"
 
-struct TableCard {
-  int id;
-  float x, y;
-  int rocks = 0, water = 0, snow = 0, storm = 0, force = 0;
-};
+using TableCard = LevelCard;
 
 class TableTest : public GameSession {
  protected:
