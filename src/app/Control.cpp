@@ -1,5 +1,7 @@
 #include "app/Control.h"
 
+#include <cstdlib>
+
 #include "app/RunObjects.h"
 #include "core/Globals.h"
 #include "core/Log.h"
@@ -26,7 +28,9 @@ void Control::setAfterScreenHook(std::function<void()> hook) {
 }
 
 int Control::start() {
-  currentScreen = "MAIN-MENU";
+  // A developer's or a script's start straight into a screen, e.g. "FREE-PLAY".
+  const char* first = std::getenv("QUILLMERE_START_SCREEN");
+  currentScreen = first && *first ? first : "MAIN-MENU";
   return 0;
 }
 

@@ -16,6 +16,7 @@
 #include "resources/Settings.h"
 #include "screens/Credits.h"
 #include "screens/TitleScreen.h"
+#include "table/MainGame.h"
 
 namespace {
 const char* const kDefaultTheme = "gfx/gui/window/temat1.txt";
@@ -30,7 +31,7 @@ std::vector<TLoadingStep> loadingOrder() {
   return {
       {1, "default window theme", [] { guiShared()->defaultTheme = TTheme::load(basePath + kDefaultTheme, "temat1"); },
        [](ContentCheck& c) { TTheme::checkFile(c, kDefaultTheme, "loading", "default window theme"); }},
-      {1, "table screen", nullptr},
+      {1, "table screen", [] { mainGame().setup(); }, TMainGame::checkContent},
       {1, "sound manager", [] { soundManager().setup(); }, TGlobalSnd::checkContent},
       {1, "continue-quest question", nullptr},
       {1, "coin pictures", loadFireworkImages, checkFireworkImages},
@@ -60,7 +61,7 @@ std::vector<TLoadingStep> loadingOrder() {
       {4, "sword kinds", nullptr},
       {4, "backgrounds", loadBackgrounds, checkBackgrounds},
       {4, "level end", nullptr},
-      {4, "resource catalogue", nullptr},
+      {4, "resource catalogue", [] { loadResourceDatas(); }, [](ContentCheck& c) { checkResourceDatas(c); }},
       {4, "particle pictures again", loadParticleImages, checkParticleImages},
       {4, "counter digits", CyfryFont::load, CyfryFont::checkContent},
       {4, "awards", nullptr},

@@ -29,6 +29,9 @@
 #include "screens/LoadingScreen.h"
 #include "screens/Options.h"
 #include "screens/TitleScreen.h"
+#include "table/Flights.h"
+#include "table/MainGame.h"
+#include "table/ResourceList.h"
 
 namespace {
 std::unique_ptr<RunObjects> gRun;
@@ -86,6 +89,10 @@ void createRunObjects() {
   o.make<TFireWorks>();
   o.make<TRotParts>();
   o.make<CyfryFont>();
+  // The card table's flights and flying coins, then the table itself, which
+  // serves the effects and the cards as their table.
+  o.make<TFlights>();
+  o.make<TResourceList>();
   auto& sound = o.make<TGlobalSnd>();
   o.addUnshown(sound);
   frameState().eachFrame.push_back([&sound] { sound.update(); });
@@ -101,6 +108,7 @@ void createRunObjects() {
   auto& title = o.make<TTitleScreen>();
   auto& popUp = o.make<TPopUp>();
   auto& effects = o.make<TEffectsDemo>();
+  auto& table = o.make<TMainGame, TEffectTable, TCardTable>();
   o.addScreen(title, [&title] { title.prepare(); });
   o.addScreen(branding, [&branding] {
     branding.setup();
@@ -110,6 +118,10 @@ void createRunObjects() {
   o.addScreen(credits, [&credits, &title] { credits.prepare(&title); });
   o.addScreen(popUp, [&popUp, &title] { popUp.prepare("Hoist the sails and set out to sea?", &title, 1, 1); });
   o.addScreen(effects, [&effects] { effects.prepare(); });
+  o.addScreen(table, [&table] {
+    table.setLevel(loadLevelFile("data/levels/level-05.lvl", 1, 0, 0));
+    table.prepare();
+  });
 
   // The controller's routes. The title screen answers the main menu's id
   // until the menu itself is built.
@@ -125,7 +137,9 @@ void createRunObjects() {
     currentScreen = "MAIN-MENU";
     return Control::notBuiltYet("MORE");
   });
-  for (const char* notYet : {"MAIN-GAME", "FREE-PLAY", "STORY", "STORY2", "STORY3", "MAPA", "BASE"})
+  o.addRoute("MAIN-GAME", [&table] { return table.mainLoop(); });
+  o.addRoute("FREE-PLAY", [&table] { return table.freePlay(); });
+  for (const char* notYet : {"STORY", "STORY2", "STORY3", "MAPA", "BASE"})
     o.addRoute(notYet, nullptr);
 
   // Quitting stops the music first, then saves.

@@ -3,13 +3,33 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/GlobalSnd.h"
 #include "cards/CardCatalogue.h"
+#include "cards/CardTable.h"
 #include "cards/Level.h"
+#include "cards/LevelPlayer.h"
+#include "core/Globals.h"
+#include "core/RunSlot.h"
 #include "core/Strings.h"
+#include "core/Timing.h"
+#include "effects/ParticleEffects.h"
+#include "effects/Particles.h"
+#include "gui/Mouse.h"
+#include "platform/Graphics.h"
+#include "platform/Input.h"
+#include "platform/Random.h"
 
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
+constexpr float kDegrees = kPi / 180;
+constexpr int kRefusalR = 229, kRefusalG = 57, kRefusalB = 53;
+
+int rand(int lo, int hi) { return gameRandom().rand(lo, hi); }
+float rf(int lo, int hi) { return static_cast<float>(rand(lo, hi)); }
+
+// Particles need the run's particle lists; tools and tests of a level alone have none.
+bool particlesAvailable() { return RunSlot<TParticles>::get() != nullptr; }
 
 // The outline of a card as the overlap test sees it.
 struct Outline {
@@ -90,13 +110,20 @@ void TCard::changeToSword() {
 }
 
 void TCard::changeToNormal() {
-  if (!cd) return;
-  if (TCardDataPtr normal = getCardDataById(cd->seqN - 200)) cd = normal;
+  // A sword stands for the rank of its id less 200: the normal face of that rank.
+  if (!cd || !cd->isSword()) return;
+  if (TCardDataPtr normal = getNormalCardDataBySeqN(cd->id - 200)) cd = normal;
 }
 
 void TCard::CheckUtrudnienia() {
-  utrudnienie1 = 0;
-  utrudnienie3 = 0;
+  if (utrudnienie1) {
+    generateRockParticles();
+    utrudnienie1 = 0;
+  }
+  if (utrudnienie3) {
+    generateSnowParticles();
+    utrudnienie3 = 0;
+  }
 }
 
 void TCard::showUp() {
@@ -150,7 +177,7 @@ void TCard::CHECK_Cover(const std::vector<TCardPtr>& cards, int initial) {
       side = 1;
       odkryta = 1;
       if (cd && cd->isSpecCard()) {
-        if (myLevel) myLevel->_hammerFreed(this);
+        if (myLevel) myLevel->_hammerFreed(this, initial);
         return;
       }
       if (snowHolds) {
@@ -158,13 +185,20 @@ void TCard::CHECK_Cover(const std::vector<TCardPtr>& cards, int initial) {
         odkryta = 0;
       }
     } else {
+      if (isSword && myLevel && cardTable()) {
+        // A sword set free becomes a cannon ball at once.
+        side = 1;
+        odkryta = 1;
+        myLevel->_swordFreed(this);
+        return;
+      }
       if (snowHolds) {
         if (!forceSide) side = 0;
         odkryta = 0;
         return;
       }
       if (cd && cd->isSpecCard()) {
-        if (myLevel) myLevel->_hammerFreed(this);
+        if (myLevel) myLevel->_hammerFreed(this, initial);
         return;
       }
       if (side == 0) {
@@ -177,4 +211,311 @@ void TCard::CHECK_Cover(const std::vector<TCardPtr>& cards, int initial) {
     }
   }
   if (isSword) side = 1;
+}
+
+// --- sound ---------------------------------------------------------------------------
+
+void playCardSound(const std::string& id) {
+  if (TGlobalSnd* sound = RunSlot<TGlobalSnd>::get()) sound->playMySound(id);
+}
+
+// --- flip, shakes and hints ------------------------------------------------------------
+
+float TCard::hintGlow = 0;
+float TCard::hintGlowTarget = 0;
+
+float TCard::countXSCaleBYRot(float angle) {
+  float a = std::fmod(angle, 360.0f);
+  if (a < 0) a += 360;
+  if (a <= 90) {
+    side = 1;
+    return 1 - a / 90;
+  }
+  if (a <= 180) {
+    side = 0;
+    return (a - 90) / 90;
+  }
+  if (a <= 270) {
+    side = 0;
+    return 1 - (a - 180) / 90;
+  }
+  side = 1;
+  return (a - 270) / 90;
+}
+
+void TCard::shakeMe() { shakeP = rand(0, 1) ? 1.0f : -1.0f; }
+void TCard::shakeStorm() { stormShakeP = rand(0, 1) ? 1.0f : -1.0f; }
+float TCard::getShakeAdRot() const { return 5 * std::sin(720 * shakeP * kDegrees); }
+float TCard::getStormShakeAdRot() const { return 5 * std::sin(720 * stormShakeP * kDegrees); }
+
+int TCard::hinted() {
+  const TLevelPlayer* player = levelPlayer();
+  return player && player->playsQuest() && player->questStage() == 0 && player->questLevel() < 4 ? 1 : 0;
+}
+
+void TCard::_updatehint() {
+  approach(hintGlow, hintGlowTarget, 0.05f);
+  if (hintGlow == hintGlowTarget) hintGlowTarget = hintGlowTarget == 0 ? 1.0f : 0.0f;
+}
+
+// --- each frame ------------------------------------------------------------------------
+
+bool TCard::_mouseOver() const {
+  if (!odkryta || flyingCard) return false;
+  const float w = sx * scale, h = sy * scale;
+  if (std::fabs(w) < 1e-3f || std::fabs(h) < 1e-3f) return false;
+  // The pointer turned back into the outline's own pixels.
+  const float c = std::cos(rot * kDegrees), s = std::sin(rot * kDegrees);
+  const float dx = static_cast<float>(mouse().x) - x, dy = static_cast<float>(mouse().y) - y;
+  const Outline outline;
+  const float lx = (c * dx + s * dy) / w + outline.hx, ly = (-s * dx + c * dy) / h + outline.hy;
+  return outline.solid(static_cast<int>(std::floor(lx)), static_cast<int>(std::floor(ly)));
+}
+
+int TCard::update() {
+  const int isOver = _mouseOver() ? 1 : 0;
+  _updateOver(isOver);
+  approach(overA, dOverA, 0.05f);
+  approach(negA, 0, 0.05f);
+  _updateSideData();
+  _updateState();
+  approach(shakeP, 0, 0.05f);
+  approach(stormShakeP, 0, 0.025f);
+  _updateFrames();
+  return isOver;
+}
+
+void TCard::_updateOver(int isOver) {
+  if (isOver && !lastover) {
+    ov = 0;
+    dov = 1;
+  }
+  lastover = isOver;
+  approach(ov, dov, 0.05f);
+  _moreOver = isOver || ov < dov ? 1 : 0;
+}
+
+void TCard::_updateSideData() {
+  // A forced card lying face down turns over on its own.
+  if (forceSide && side == 0 && state.empty() && !(cd && cd->isSpecCard())) {
+    setState("SHOW-FORCE");
+    p = 0;
+  }
+}
+
+void TCard::_updateState() {
+  if (state == "SHOW") _update_STATE_show(false);
+  else if (state == "SHOW-FORCE") _update_STATE_show(true);
+}
+
+void TCard::_update_STATE_show(bool forced) {
+  if (forced && !(cardTable() && cardTable()->tablePlays())) return;
+  approach(p, 1, 0.05f);
+  sx = countXSCaleBYRot(180 + 180 * std::sin(90 * p * kDegrees));
+  if (p >= 1) _finishFlip(forced);
+}
+
+void TCard::_finishFlip(bool forced) {
+  state.clear();
+  side = 1;
+  sx = 1;
+  if (forced || !myLevel) return;
+  const bool onTable =
+      std::any_of(myLevel->cards.begin(), myLevel->cards.end(), [this](const TCardPtr& c) { return c.get() == this; });
+  if (!onTable) return;
+  if (cd && cd->isSword()) {
+    if (TCardTable* table = cardTable()) table->pickSword(shared_from_this(), true);
+  } else if (cd && cd->isSpecCard()) {
+    playCardSound("rocks-uncover");
+    myLevel->_hammerFreed(this, 0);
+    myLevel->CHECK_Cover(0);
+  }
+}
+
+void TCard::_updateFrames() {
+  const bool slowWater = cheatsOn && input().keyDown(keys::letter('F'));
+  if (utrudnienie2) approach(waterFrame, 8, slowWater ? 0.03f : 0.3f);
+  if (utrudnienie3) approach(reefFrame, 8, 0.3f);
+  approach(stormA, utrudnienie4 ? 1.0f : 0.0f, 0.025f);
+  if (cd && cd->isMagic() && cd->notFound) {
+    approach(startA, 1, 0.05f);
+    approach(moa, dMoa, 0.02f);
+    if (moa == dMoa) dMoa = dMoa == 0 ? 1.0f : 0.0f;
+  }
+  if (utrudnienie1) approach(rocksFrame, 9, 0.15f);
+}
+
+// --- drawing ---------------------------------------------------------------------------
+
+void TCard::drawRewers(float atX, float atY) const {
+  graphics().drawImage(currentCardBack(), atX, atY);
+}
+
+void TCard::drawSnowStuff(float atX, float atY) const {
+  graphics().drawImage(cardCatalogue().snowImage, atX, atY, static_cast<int>(reefFrame));
+}
+
+void TCard::drawRockStuff(float atX, float atY) const {
+  graphics().drawImage(cardCatalogue().rocksImage, atX, atY, static_cast<int>(rocksFrame));
+}
+
+void TCard::drawLook(float atX, float atY, int shownSide) const {
+  if (shownSide == 0) {
+    drawRewers(atX, atY);
+    if (utrudnienie2)
+      graphics().drawImage(cardCatalogue().shallowWaterImage, atX - 1, atY, static_cast<int>(waterFrame));
+  } else if (cd) {
+    cd->draw(atX, atY, utrudnienie2, static_cast<int>(waterFrame));
+  }
+}
+
+void TCard::draw() {
+  if ((x == 0 && y == 0) || flyingCard) return;
+  Graphics& g = graphics();
+  g.resetState();
+  g.setAlpha(alpha);
+  g.setScale(sx * scale, sy * scale);
+  g.setRotation(rot + getShakeAdRot());
+  if (cd && cd->isSpecCard()) {
+    // The hammer lies face up at half size, with nothing over it.
+    g.setScale(sx * scale * 0.5f, sy * scale * 0.5f);
+    if (cd->img) g.drawImage(*cd->img, x, y, cd->frame);
+    g.resetState();
+    return;
+  }
+  drawLook(x, y, side);
+  if (side == 0) {
+    if (utrudnienie1) drawRockStuff(x, y);
+    else if (utrudnienie3) drawSnowStuff(x, y);
+  } else {
+    if (hint) _drawHint();
+    if (negA <= 0) _drawOver();
+    if (utrudnienie1) drawRockStuff(x, y);
+  }
+  drawStorm();
+  _drawNeg();
+  g.resetState();
+}
+
+void TCard::EDITOR_draw() {
+  // The editor shows every card face up with all its obstacles.
+  const int shown = side;
+  side = 1;
+  TFlyingCard* flying = flyingCard;
+  flyingCard = nullptr;
+  const float keepStorm = stormA;
+  stormA = utrudnienie4 ? 1.0f : 0.0f;
+  draw();
+  if (utrudnienie3) {
+    Graphics& g = graphics();
+    g.setScale(scale, scale);
+    g.setRotation(rot);
+    drawSnowStuff(x, y);
+    g.resetState();
+  }
+  stormA = keepStorm;
+  flyingCard = flying;
+  side = shown;
+}
+
+int TCard::EDITOR_over() const {
+  const Outline outline;
+  const Placed placed(outline, x, y, rot);
+  return placed.covers(outline, mouse().x, mouse().y) ? 1 : 0;
+}
+
+// The face again, then as light at `a` x `faceFactor` over a glow drawn by the caller.
+void TCard::_drawLit(float a, float faceFactor) const {
+  Graphics& g = graphics();
+  g.setBlend(BlendMode::Alpha);
+  g.setAlpha(alpha);
+  if (cd) cd->draw(x, y, utrudnienie2, static_cast<int>(waterFrame));
+  g.setBlend(BlendMode::Light);
+  g.setAlpha(a * faceFactor);
+  if (cd) cd->draw(x, y);
+  g.setBlend(BlendMode::Alpha);
+  g.setAlpha(alpha);
+}
+
+void TCard::_drawOver() {
+  if (overA <= 0 || !cd || (cd->isMagic() && cd->notFound)) return;
+  const TCardTable* table = cardTable();
+  const bool target = table && table->waitsForShot();
+  if (!target && !(table && table->fitsPile(*this))) return;
+  Graphics& g = graphics();
+  g.setAlpha(overA * alpha);
+  g.drawImage(cardCatalogue().cardHighlightImage, x, y);
+  _drawLit(overA * alpha, cd->isMagic() ? 0.1f : utrudnienie2 ? 0.05f : 0.2f);
+}
+
+void TCard::_drawHint() {
+  const TCardTable* table = cardTable();
+  if (!table || !table->hintsShown() || table->waitsForShot()) return;
+  const float a = alpha * hintGlow * (utrudnienie2 ? 0.1f : 0.3f);
+  Graphics& g = graphics();
+  g.setBlend(BlendMode::Light);
+  g.setAlpha(a);
+  g.drawImage(cardCatalogue().cardHighlightImage, x, y);
+  _drawLit(a, 1);
+}
+
+void TCard::_drawNeg() {
+  if (negA <= 0) return;
+  Graphics& g = graphics();
+  g.setBlend(BlendMode::Alpha);
+  g.setColor(kRefusalR, kRefusalG, kRefusalB);
+  g.setAlpha(negA * alpha);
+  g.drawImage(cardCatalogue().cardHighlightImage, x, y);
+  g.setAlpha(negA * 0.3f * alpha);
+  drawLook(x, y, side);
+  g.setColor(255, 255, 255);
+  g.setAlpha(alpha);
+  if (utrudnienie1) drawRockStuff(x, y);
+}
+
+void TCard::drawStorm() const {
+  if (stormA <= 0) return;
+  Graphics& g = graphics();
+  const float grow = 1 + 0.5f * (1 - stormA);
+  g.setBlend(BlendMode::Alpha);
+  g.setAlpha(stormA * alpha);
+  g.setScale(grow * sx * scale, grow * scale);
+  g.setRotation(rot + getShakeAdRot() + getStormShakeAdRot());
+  g.drawImage(cardCatalogue().stormImage, x, y);
+}
+
+// --- particles --------------------------------------------------------------------------
+
+void TCard::_emitPieceRing(int image) const {
+  for (int i = 0; i < 60; ++i) {
+    const float angle = static_cast<float>(i * 6);
+    const float radius = rf(0, 46);
+    const float startR = angle - 90;
+    createFallingPiece(x + radius * std::cos(angle * kDegrees), y + radius * std::sin(angle * kDegrees),
+                       100 * std::cos(angle * kDegrees), 3 * i, startR, startR >= 180 ? 360.0f : 0.0f, nullptr,
+                       image < 0 ? rand(24, 25) : image);
+  }
+}
+
+void TCard::generateWaterParticles() const {
+  playCardSound(rand(1, 2) == 1 ? "water-1" : "water-2");
+  if (particlesAvailable()) _emitPieceRing(20);
+}
+
+void TCard::generateRockParticles() const {
+  playCardSound("stone");
+  if (particlesAvailable()) _emitPieceRing(-1);
+}
+
+void TCard::generateSnowParticles() const {
+  playCardSound("snow");
+  if (!particlesAvailable()) return;
+  for (int i = 0; i < 11; ++i) createSnowChunk(x + rf(25, 45), y + rf(-70, 70), -100);
+  for (int i = 0; i < 11; ++i) createSnowChunkRight(x + rf(-45, 45), y + rf(25, 70), -100);
+}
+
+void TCard::generateFlyToComboParticles() const {
+  if (!particlesAvailable()) return;
+  const int n = rand(5, 10) + 1;
+  for (int i = 0; i < n; ++i) createComboSparks(x + rf(-40, 40), y + rf(-70, 70));
 }

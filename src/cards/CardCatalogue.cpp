@@ -283,3 +283,16 @@ std::vector<TCardDataPtr> getRandomCardDatas(int n) {
     if (TCardDataPtr card = getRandomCardData()) list.push_back(card);
   return list;
 }
+
+TCardDataPtr getNormalCardDataBySeqN(int n) {
+  for (const TCardDataPtr& face : cardCatalogue().normalCardDatas)
+    if (face->seqN == n) return face;
+  return nullptr;
+}
+
+const ImagePtr& currentCardBack() {
+  const TCardCatalogue& catalogue = cardCatalogue();
+  const int index = catalogue.cardBackIndex;
+  const bool known = index >= 0 && index < static_cast<int>(catalogue.cardBackImages.size());
+  return catalogue.cardBackImages[static_cast<size_t>(known ? index : 0)];
+}

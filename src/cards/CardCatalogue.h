@@ -79,3 +79,7 @@ std::vector<TCardDataPtr> listStandardCardDatas();
 // draws with repetition.
 TCardDataPtr getRandomCardData();
 std::vector<TCardDataPtr> getRandomCardDatas(int n);
+// The first normal face with that rank order, or nothing.
+TCardDataPtr getNormalCardDataBySeqN(int n);
+// The back drawn on every face-down card now.
+const ImagePtr& currentCardBack();

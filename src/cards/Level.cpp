@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "cards/CardCatalogue.h"
+#include "cards/CardTable.h"
 #include "cards/FileNumbers.h"
 #include "cards/LevelPlayer.h"
 #include "core/Log.h"
@@ -224,6 +225,7 @@ void TLevel::init(int shuffle, int magic, int swords) {
   for (const TCardPtr& card : cards)
     if (faceId(*card) == kHammerFace) utrudnienie1Odblokowane = 0;
 
+  dealtFresh = shuffle;
   if (shuffle) {
     SHUFFLE_DICE_CARDS();
     SHUFFLE_CARDS();
@@ -480,11 +482,7 @@ TCardPtr TLevel::getCardByIndex(int i) const {
   return cards[static_cast<size_t>(i)];
 }
 
-TCardDataPtr TLevel::getCardDataBySeqN(int n) const {
-  for (const TCardDataPtr& face : cardCatalogue().normalCardDatas)
-    if (face->seqN == n) return face;
-  return nullptr;
-}
+TCardDataPtr TLevel::getCardDataBySeqN(int n) const { return getNormalCardDataBySeqN(n); }
 
 bool TLevel::listHaveThatCard(const std::vector<TCardPtr>& list, const TCard& card) {
   if (!card.cd) return false;
@@ -562,28 +560,59 @@ void TLevel::drawBackGround() {
 }
 
 void TLevel::CHECK_Cover(int initial) {
-  // A freed hammer leaves the table, which may free the cards it covered:
-  // the whole check then runs again.
+  // Every card of the table is checked once per walk, in list order; a card
+  // that leaves during the walk (a freed hammer, a sword picked up) is not
+  // checked after it has gone, and no card is skipped for it. A card that left
+  // may have freed the cards it covered, which lie earlier in the list: the
+  // walk then runs once more over what is left.
   for (bool again = !cards.empty(); again;) {
     again = false;
     CHECK_WaterExist();
     const std::vector<TCardPtr> pass = cards;
     for (const TCardPtr& card : pass) {
-      hammerLeft_ = false;
+      if (!holdsCard(*card)) continue;
+      const size_t before = cards.size();
       card->CHECK_Cover(cards, initial);
-      if (hammerLeft_) {
-        again = !cards.empty();
-        break;
-      }
+      if (cards.size() != before) again = !cards.empty();
     }
   }
 }
 
-void TLevel::_hammerFreed(TCard* card) {
+bool TLevel::holdsCard(const TCard& card) const {
+  return std::any_of(cards.begin(), cards.end(), [&card](const TCardPtr& c) { return c.get() == &card; });
+}
+
+TCardPtr TLevel::removeCard(const TCard& card) {
+  auto it = std::find_if(cards.begin(), cards.end(), [&card](const TCardPtr& c) { return c.get() == &card; });
+  if (it == cards.end()) return nullptr;
+  TCardPtr removed = *it;
+  cards.erase(it);
+  return removed;
+}
+
+void TLevel::_hammerFreed(TCard* card, int initial) {
   utrudnienie1Odblokowane = 1;
-  std::erase_if(cards, [card](const TCardPtr& c) { return c.get() == card; });
   std::erase_if(columns, [card](const TCardPtr& c) { return c.get() == card; });
-  hammerLeft_ = true;
+  TCardPtr hammer = removeCard(*card);
+  if (hammer && !initial)
+    if (TCardTable* table = cardTable()) table->hammerLeaves(hammer);
+}
+
+void TLevel::_swordFreed(TCard* card) {
+  if (TCardTable* table = cardTable(); table && holdsCard(*card)) table->pickSword(card->shared_from_this(), false);
+}
+
+void TLevel::CHECK_front_Swords() {
+  TCardTable* table = cardTable();
+  if (!table) return;
+  const std::vector<TCardPtr> pass = cards;
+  bool picked = false;
+  for (const TCardPtr& card : pass)
+    if (card->cd && card->cd->isSword() && card->odkryta && holdsCard(*card)) {
+      table->pickSword(card, false);
+      picked = true;
+    }
+  if (picked) CHECK_Cover(0);
 }
 
 // --- deck geometry ------------------------------------------------------------------------

@@ -97,8 +97,17 @@ class TLevel {
   TDim COUNT_firstDeckCardDim() const;
   TDim COUNT_FirstDeckCardDim_ByInd(int i) const;
 
-  // The hammer card has become free: the rocks unlock and it leaves the table.
-  void _hammerFreed(TCard* card);
+  // The hammer card has become free: the rocks unlock and it leaves the
+  // table; in play (`initial` 0) the table sends it flying.
+  void _hammerFreed(TCard* card, int initial);
+  // A sword card has become free in play: the table picks it up.
+  void _swordFreed(TCard* card);
+  // Every free sword card of the table is picked up, then the cover check runs.
+  void CHECK_front_Swords();
+  // Whether the card lies on the table.
+  bool holdsCard(const TCard& card) const;
+  // Takes the card off the table; nothing when it was not there.
+  TCardPtr removeCard(const TCard& card);
 
   int id = 0;
   TBackground* background = nullptr;  // from the background catalogue, by backGroundId
@@ -132,6 +141,7 @@ class TLevel {
   int swordsN = 0;
   int newRecord = 0;
   int waterPom = 0;
+  int dealtFresh = 0;  // 1 when init dealt it from a definition (shuffle flag set)
 
  private:
   void _loadStandards(const class TRCMFile& file);
@@ -148,7 +158,6 @@ class TLevel {
   void _markLastWithObstacle(int obstacle, int n);
   void _dropFacelessCards();
 
-  bool hammerLeft_ = false;
   std::string source_;  // the file loaded, for messages
 };
 

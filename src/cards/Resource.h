@@ -18,6 +18,19 @@ using TResourceDataPtr = std::shared_ptr<TResourceData>;
 
 class TResource {
  public:
+  // Where coins fly to: the cash panel.
+  static constexpr float kCashX = 126, kCashY = 665;
+
+  // Sets off toward the cash panel from where it is, bent one way or the other.
+  void flyToCash();
+  // After `delay` ms falls from where it is off the bottom of the screen,
+  // carrying `value` taken from the score.
+  void flyDown(int delay, int value);
+  // Moves it along its way, with its sparkles; true once it has arrived.
+  bool update();
+  void draw() const;
+  // The sparkles of a coin landing in the chest.
+  void generateParticles() const;
   TResourceDataPtr rd;  // its kind (none while the kinds are not loaded)
   int ammount = 0;      // cash value
   float x = 0, y = 0;
@@ -38,3 +51,9 @@ std::vector<TResourceDataPtr>& resourceDatas();
 TResourceDataPtr getResourceDataById(int id);
 // A new resource of that kind and amount at (x, y).
 TResourcePtr createResource(const TResourceDataPtr& data, int amount, float x, float y);
+
+class ContentCheck;
+// Reads the resource kinds ("data/resources.dat") with their pictures.
+void loadResourceDatas(const std::string& path = "data/resources.dat");
+// Names the file and every picture it lists, for the content check.
+void checkResourceDatas(ContentCheck& check, const std::string& path = "data/resources.dat");

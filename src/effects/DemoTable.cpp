@@ -7,12 +7,8 @@ void TDemoTable::create7MultiplierEffect() { showMultiplierCaptions(7); }
 
 TDim TDemoTable::getComboDim() const { return newDimXY(512, 110); }
 
-TTableStandIn::TTableStandIn(TEffectTable& table) {
-  if (RunSlot<TEffectTable>::get()) return;
+TTableStandIn::TTableStandIn(TEffectTable& table) : previous_(RunSlot<TEffectTable>::get()) {
   RunSlot<TEffectTable>::set(&table);
-  served_ = true;
 }
 
-TTableStandIn::~TTableStandIn() {
-  if (served_) RunSlot<TEffectTable>::set(nullptr);
-}
+TTableStandIn::~TTableStandIn() { RunSlot<TEffectTable>::set(previous_); }

@@ -2,7 +2,8 @@
 // A stand-in card table for the effects demo: a long drive in progress, a
 // multiplier that the drive trail raises, the 5x and 7x notices, and nothing
 // else (no deck, no undo history). While the demo updates its effects it
-// serves the table's run slot, unless a real table is there.
+// serves the table's run slot in place of the real table, which is not in
+// play meanwhile.
 #include "effects/EffectTable.h"
 
 class TDemoTable : public TEffectTable {
@@ -28,8 +29,8 @@ class TDemoTable : public TEffectTable {
   int longest = 0;
 };
 
-// Serves `table` from the table's run slot while it lives, when no table is
-// there; the slot is left as it was found.
+// Serves `table` from the table's run slot while it lives; the slot is left
+// as it was found.
 class TTableStandIn {
  public:
   explicit TTableStandIn(TEffectTable& table);
@@ -38,5 +39,5 @@ class TTableStandIn {
   TTableStandIn& operator=(const TTableStandIn&) = delete;
 
  private:
-  bool served_ = false;
+  TEffectTable* previous_ = nullptr;
 };

@@ -79,13 +79,15 @@ TEST_F(EffectsDemoPages, EveryPageShowsItsEffectsWithoutAWarning) {
   EXPECT_EQ(log.count(LogLevel::kWarning) + log.count(LogLevel::kError), 0) << log.text(LogLevel::kWarning);
 }
 
-TEST_F(EffectsDemoPages, TheDriveTrailRewardsTheDemosOwnTableAndLeavesTheSlotEmpty) {
+TEST_F(EffectsDemoPages, TheDriveTrailRewardsTheDemosOwnTableAndLeavesTheRealTableInItsSlot) {
+  TEffectTable* real = effectTable();
+  ASSERT_NE(real, nullptr) << "the run's card table";
   TEffectsDemo& demo = effectsDemo();
   demo.prepare();
   demo.showPage(TEffectsDemo::kTrailsPage);
   // The trail reaches the multiplier display after a second; its streams follow.
   run(demo, 80);
-  EXPECT_EQ(effectTable(), nullptr);
+  EXPECT_EQ(effectTable(), real);
   bool streams = false;
   emitterList().forEach([&streams](const TEmitter& e) { streams |= e.typ == TEmitter::kUpperMultiplierStream; });
   EXPECT_TRUE(streams) << "the drive was rewarded: its streams run";

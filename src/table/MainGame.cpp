@@ -1,0 +1,750 @@
+#include "table/MainGame.h"
+
+#include <algorithm>
+
+#include "audio/GlobalSnd.h"
+#include "cards/CardCatalogue.h"
+#include "core/Globals.h"
+#include "core/Log.h"
+#include "core/RunSlot.h"
+#include "core/Strings.h"
+#include "core/Timing.h"
+#include "effects/CaptionEffects.h"
+#include "effects/Captions.h"
+#include "effects/Emitters.h"
+#include "effects/FireWork.h"
+#include "effects/Particles.h"
+#include "frame/Frame.h"
+#include "gui/Gui.h"
+#include "gui/Mouse.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/Graphics.h"
+#include "platform/Input.h"
+#include "platform/Random.h"
+#include "quest/ProfileManager.h"
+#include "resources/ContentCheck.h"
+#include "resources/TxtFile.h"
+#include "table/Flights.h"
+#include "table/ResourceList.h"
+#include "table/TableFigures.h"
+
+TMainGame& mainGame() { return runObject<TMainGame>("table screen"); }
+
+namespace {
+
+const char* const kGui = "gfx/gui/mainGame/mainGame.gui";
+const char* const kTexts = "txt/#LANG#/mainGame.txt";
+const char* const kLevels = "data/levels";
+constexpr int kTextLines = 18;
+constexpr int kDiceFace = 1000;
+constexpr int kHammerFace = 105;
+
+int64_t now() { return gameClock().millisecs(); }
+int rand(int lo, int hi) { return gameRandom().rand(lo, hi); }
+float rf(int lo, int hi) { return static_cast<float>(rand(lo, hi)); }
+
+// The level files free play deals from, in name order.
+std::vector<std::string> freePlayLevelFiles() {
+  std::vector<std::string> files;
+  for (const std::string& name : files::listFolder(kLevels))
+    if (name.size() > 4 && equalsIgnoreCase(std::string_view(name).substr(name.size() - 4), ".lvl"))
+      files.push_back(std::string(kLevels) + "/" + name);
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// Where the next ball lands in the panel, by the balls held now.
+TDim swordLanding() {
+  const TProfile* profile = currentProfile();
+  const size_t held = profile ? profile->swords.size() : 0;
+  TDim point;
+  point.x = held == 0 ? 765 : held == 1 ? 815 : 790;
+  point.y = held < 2 ? 735 : 695;
+  return point;
+}
+
+int indexOf(const TLevel& level, const TCard& card) {
+  for (size_t i = 0; i < level.cards.size(); ++i)
+    if (level.cards[i].get() == &card) return static_cast<int>(i);
+  return static_cast<int>(level.cards.size());
+}
+
+}  // namespace
+
+TMainGame::TMainGame() { id = "Main Game"; }
+
+TMainGame::~TMainGame() {
+  if (RunSlot<TFlights>::get()) flights().clear();
+}
+
+void TMainGame::checkContent(ContentCheck& check) {
+  checkGuiDocument(check, kGui, "table", "buttons");
+  check.needText(kTexts, "table", "texts", kTextLines);
+  TTableHud::checkContent(check);
+}
+
+int TMainGame::setup() {
+  _load();
+  return 0;
+}
+
+void TMainGame::_load() {
+  if (loaded_) return;
+  loaded_ = true;
+  Gui = loadGui(kGui);
+  const auto file = loadTxtFile(kTexts);
+  hud.texts.clear();
+  for (int line = 1; line <= kTextLines; ++line) hud.texts.push_back(std::string(trimBlanks(txtLine(file, line))));
+  hud.setup();
+}
+
+// --- a visit ---------------------------------------------------------------------------
+
+void TMainGame::setLevel(const TLevelPtr& newLevel) {
+  flights().clear();
+  level = newLevel;
+  levelEnded_ = false;
+  endLevelNextFrame_ = false;
+  wynik.clear();
+  if (!level) return;
+  isNewLevel = level->dealtFresh;
+  if (isNewLevel) {
+    // One undo a level, one more for each undo item bought.
+    level->undos = 1 + (ownsItem("UNDO-1") ? 1 : 0) + (ownsItem("UNDO-2") ? 1 : 0);
+  }
+  if (level->soundID < 1) level->soundID = 1;
+  flights().level = level.get();
+  resourceList().level = level.get();
+  scoring.level = level.get();
+  level->CHECK_Cover(1);
+  setState("BEGIN");
+  for (const TCardPtr& card : level->cards) {
+    card->update();
+    if (card->cd && card->cd->isMagic()) {
+      level->jestMagic = 1;
+      card->cd->newMagicCard = card->cd->notFound;
+    }
+  }
+}
+
+void TMainGame::prepare() {
+  _load();
+  wynik.clear();
+  _exit = 0;
+  fade = 1;
+  dFade = 0;
+  alpha = dAlpha = 1;
+  tableA = dTableA = 0;
+  hud.reset();
+  resetEvents();
+  EVENT_COMBO_END = EVENT_Fire = EVENT_Undo = EVENT_WildCardBought = 0;
+  clickTime = now() - 1000;
+  over.reset();
+  undoList.clear();
+  resourceList().onCoinLanded = [this] { hud.zatrzas(); };
+  flights().onDiceLanded = [this] { goDiceGame(); };
+  if (!level) return;
+  _clearEffects();
+  flights().level = resourceList().level = scoring.level = level.get();
+  level->CHECK_Cover(1);
+  _prepareBegin();
+  if (level->spot.empty()) _prepareDeckCard();
+  setState("BEGIN");
+  mirefield = ownsItem("HINT") ? 1 : 0;
+  if (TGlobalSnd* sound = RunSlot<TGlobalSnd>::get()) sound->playLevelSound2(level->backGroundId);
+  playSound("cards-move");
+}
+
+void TMainGame::_prepareBegin() {
+  const int kind = rand(1, 4);
+  const TDim deck = level->COUNT_firstDeckCardDim();
+  int k = 0;
+  for (const TCardPtr& card : level->cards) {
+    card->specFrameAlpha.fill(0);
+    card->startA = card->moa = 0;
+    card->waterFrame = card->reefFrame = card->rocksFrame = 0;
+    if (card->cd && card->cd->id == kHammerFace) card->side = 1;
+    const int delay = 40 * k++;
+    switch (kind) {
+      case 1:
+        flyStandard(card, rf(-200, -100) - 200, rf(-100, 868), card->x, card->y, delay);
+        break;
+      case 2:
+        flyStandard(card, card->x, rf(-200, -120), card->x, card->y, delay, "STANDARD1");
+        break;
+      case 3:
+        if (card->x > 512) flyStandard(card, card->x / 2 + 1024, card->y / 2 + 768, card->x, card->y, delay, "STANDARD1");
+        else flyStandard(card, -card->x / 2, card->y / 2 + 768, card->x, card->y, delay, "STANDARD1");
+        break;
+      default: {
+        TFlyingCardPtr f = flyStandard(card, deck.x, deck.y, card->x, card->y, delay);
+        f->mx = 512;
+        f->my = 0;
+      }
+    }
+  }
+}
+
+std::string TMainGame::mainLoop() {
+  if (!level) {
+    logWarning("table", "The table was asked to play with no level; back to the main menu.");
+    return "MAIN-MENU";
+  }
+  prepare();
+  std::string result = runUntilLeft([this] { _handleButtons(); });
+  _clearEffects();
+  return result;
+}
+
+void TMainGame::_clearEffects() {
+  // The effects of a table end with it: a trail of the last level never
+  // lands on the next one.
+  TFireWork::clearMe();
+  clearParticles();
+  clearParticles(&panelParticleList());
+  emitterList().clear();
+  captionList().clear();
+  flights().clear();
+  resourceList().clear();
+}
+
+std::string TMainGame::freePlay() {
+  if (TProfile* profile = currentProfile()) profile->tryb = "FREE-PLAY";
+  if (!level || levelEnded_) {
+    const std::vector<std::string> files = freePlayLevelFiles();
+    if (files.empty()) {
+      logWarning("table", std::string("No level to deal in '") + kLevels + "'; back to the main menu.");
+      return "MAIN-MENU";
+    }
+    levelPath_ = files[static_cast<size_t>(rand(0, static_cast<int>(files.size()) - 1))];
+    setLevel(loadLevelFile(levelPath_, 1, 1, 1));
+  }
+  return mainLoop();
+}
+
+void TMainGame::frame() {
+  runFrame();
+  _handleButtons();
+}
+
+void TMainGame::_handleButtons() {
+  if (!Gui) return;
+  if (Gui->clickedItem("undo") && state == "NORMAL") undo();
+  if (Gui->clickedItem("menu") && state == "NORMAL") goMenu();
+  if (cheatsOn && input().keyHit(keys::letter('R'))) restartLevel();
+}
+
+// --- each frame ------------------------------------------------------------------------
+
+int TMainGame::update() {
+  frameUpdate();
+  resetEvents();
+  _updateFade();
+  approach(tableA, dTableA, aSpeed);
+  if (!level) return 0;
+  TCard::_updatehint();
+  if (state == "NORMAL") checkOver();
+  else _updateCards();
+  _updateState();
+  updateParticles(&panelParticleList());
+  flights().update();
+  updateEmitters();
+  updateParticles();
+  TFireWork::updateAll();
+  updateCaptions();
+  resourceList().update();
+  hud.update(_figures());
+  _updateGuiStates();
+  _updateGui();
+  return 0;
+}
+
+TTableHud::Figures TMainGame::_figures() const {
+  TTableHud::Figures f;
+  f.driveN = level->driveN;
+  f.remDriveN = scoring.remDriveN;
+  f.comboShown = scoring.comboShown;
+  f.score = level->score;
+  f.driveMN = level->driveMN;
+  f.undosLeft = level->undos;
+  f.undoAvailable = level->undos > 0 && !undoList.empty();
+  f.deckEmpty = level->deck.empty() && !levelEnded_;
+  f.nothingPlayable = goodCards2.empty();
+  f.mouseOverDeck = mouse().inRect(kDeckX, kDeckY, kDeckW, kDeckH) && state == "NORMAL";
+  f.tableAlpha = tableA;
+  return f;
+}
+
+void TMainGame::_updateGui() {
+  if (!Gui) return;
+  Gui->setGuiAlpha(tableA);
+  Gui->update();
+}
+
+void TMainGame::_updateGuiStates() {
+  if (!Gui) return;
+  const bool playing = state == "NORMAL";
+  if (TGuiObject* undoButton = Gui->getItem("undo")) undoButton->setState(1, playing && hud.undoA > 0 ? 1 : 0);
+  // The options on the table and the cannon come with their own screens.
+  if (TGuiObject* menu = Gui->getItem("menu")) menu->setState(1, 0);
+  if (TGuiObject* cannon = Gui->getItem("cannon")) cannon->setState(state == "WAIT-FOR-SHOT" ? 0 : 1, 0);
+  if (TGuiObject* cancel = Gui->getItem("CANCEL")) cancel->setState(state == "WAIT-FOR-SHOT" ? 1 : 0, 0);
+}
+
+void TMainGame::_updateCards() {
+  const std::vector<TCardPtr> pass = level->cards;
+  for (const TCardPtr& card : pass) {
+    card->dOverA = 0;
+    card->update();
+  }
+}
+
+void TMainGame::checkOver() {
+  showedCards.clear();
+  goodCards.clear();
+  goodCards2.clear();
+  over.reset();
+  const bool hintLevel = TCard::hinted() != 0;
+  const std::vector<TCardPtr> pass = level->cards;
+  for (const TCardPtr& card : pass) {
+    card->dOverA = 0;
+    if (card->update()) over = card;
+    if (card->side != 1 || !card->odkryta || card->flyingCard) continue;
+    showedCards.push_back(card);
+    if (!fitsPile(*card)) continue;
+    goodCards2.push_back(card);
+    if (hintLevel) goodCards.push_back(card);
+  }
+  bool glowing = false;
+  if (over) {
+    const bool fits = over->side == 1 && fitsPile(*over);
+    over->dOverA = fits ? 1.0f : 0.0f;
+    glowing = fits && over->overA >= 1;
+    if (mouse().leftPressed) {
+      mouse().leftPressed = 0;
+      useCard(over);
+    }
+  }
+  _checkDeck();
+  _update_hint();
+  const bool overDeck = mouse().inRect(kDeckX, kDeckY, kDeckW, kDeckH);
+  mouse().setCursor(glowing || overDeck ? "over" : "normal");
+  // A click on the faded undo button says why it does nothing.
+  if (mouse().leftPressed && hud.undoA <= 0 &&
+      mouse().inRect(TTableHud::kUndoAreaX, TTableHud::kUndoAreaY, TTableHud::kUndoAreaW, TTableHud::kUndoAreaH))
+    hud.showUndoUnavailable();
+}
+
+void TMainGame::_checkDeck() {
+  if (!mouse().leftPressed || !mouse().inRect(kDeckX, kDeckY, kDeckW, kDeckH)) return;
+  if (flights().stormCopyWaiting()) return;
+  const TProfile* profile = currentProfile();
+  if (profile && profile->playsQuest() && level->locked) return;
+  mouse().leftPressed = 0;
+  deckClicked();
+}
+
+void TMainGame::_update_hint() {
+  const bool hints = hintsShown();
+  for (const TCardPtr& card : level->cards) card->hint = hints && card->odkryta && card->side == 1 && fitsPile(*card);
+}
+
+void TMainGame::_updateState() {
+  const int64_t t = now();
+  const bool click = mouse().leftPressed != 0;
+  if (state == "BEGIN") {
+    if (!flights().empty()) return;
+    dTableA = 1;
+    if (tableA >= 1) setState("LAST_CHECK");
+  } else if (state == "LAST_CHECK") {
+    level->CHECK_front_Swords();
+    if (isNewLevel) _flyMarkedCards();
+    for (const TCardPtr& card : level->cards)
+      if (card->utrudnienie4) card->shakeStorm();
+    setState("NORMAL");
+  } else if (state == "NORMAL") {
+    if (endLevelNextFrame_) {
+      endLevelNextFrame_ = false;
+      END_LEVEL();
+    } else if (level->cards.empty() && flights().empty()) {
+      // A cleared table ends the level; a long drive ends first, with its trail.
+      if (scoring.startsTrail()) {
+        EVENT_COMBO_END = scoring.LongDrive_end() ? 1 : 0;
+        endLevelNextFrame_ = true;
+      } else {
+        END_LEVEL();
+      }
+    }
+  } else if (state == "PERFECT") {
+    if (t < waitTime) return;
+    setState("PERFECT-2");
+    waitTime = t + 1500;
+  } else if (state == "PERFECT-2") {
+    if (t < waitTime) return;
+    setState("PERFECT-3");
+    waitTime = t + 1500;
+  } else if (state == "PERFECT-3") {
+    if (click || (captionList().empty() && t >= waitTime)) setState("END");
+  } else if (state == "CAPTION") {
+    if (click || captionList().empty()) setState("END");
+  } else if (state == "END") {
+    if (flights().empty() && resourceList().empty()) _endScreen();
+  } else if (state == "PERFECT-WIN") {
+    _perfectWin();
+  }
+}
+
+void TMainGame::_endScreen() {
+  if (!wynik.empty()) return;
+  const int cardsLeft = static_cast<int>(level->cards.size());
+  logInfo("table", "Level over: " + std::to_string(cardsLeft) + " cards left, score " +
+                       std::to_string(static_cast<int>(level->score)) + " x " + formatMultiplier(level->driveMN) +
+                       " = " + std::to_string(multipliedScore(static_cast<int>(level->score), level->driveMN)));
+  // The level-end summary will run here; until then the table answers at once.
+  leave("GET-NEXT-LEVEL");
+}
+
+int TMainGame::draw() {
+  if (!level) return 0;
+  level->drawBackGround();
+  for (const TCardPtr& card : level->cards) card->draw();
+  hud.drawPanels();
+  drawParticles(&panelParticleList());
+  hud.drawInfo();
+  hud.drawDeck(*level);
+  hud.drawPile(*level);
+  flights().draw();
+  drawParticles();
+  TFireWork::drawAll();
+  drawCaptions();
+  resourceList().draw();
+  _drawGui();
+  hud.drawUndo();
+  _drawFade();
+  return 0;
+}
+
+// --- the rules -------------------------------------------------------------------------
+
+bool TMainGame::checkSequence(const TCardData& a, const TCardData& b) { return ranksAdjacent(a.seqN, b.seqN); }
+
+TCardDataPtr TMainGame::getFirstCard() const {
+  if (TCardDataPtr flying = flights().lastSpotFace()) return flying;
+  return level && !level->spot.empty() ? level->spot.back() : nullptr;
+}
+
+bool TMainGame::fitsPile(const TCard& card) const {
+  const TCardDataPtr top = getFirstCard();
+  return top && card.cd && checkSequence(*card.cd, *top);
+}
+
+TDim TMainGame::_spotPoint() const { return level->COUNT_spotDim(); }
+
+void TMainGame::useCard(const TCardPtr& card) {
+  if (!card || !level->holdsCard(*card) || flights().stormCopyWaiting()) return;
+  if (card->cd && card->cd->isSword()) {
+    pickSword(card, true);
+    return;
+  }
+  if (!fitsPile(*card)) {
+    // Refused: the flash, a shake and the knock; nothing else changes.
+    card->negA = 1;
+    card->shakeMe();
+    playSound("bad");
+    return;
+  }
+  lastCardIsFromDeck = 0;
+  EVENT_CardTapped = 1;
+  if (card->utrudnienie4) {
+    useStormCard(card);
+    return;
+  }
+  const TDim spot = _spotPoint();
+  TZdarzenie& record = undoList.record("KARTA-ZDJETA", *level, spot.x, spot.y, card->x, card->y);
+  record.c = card;
+  record.cardIndex = indexOf(*level, *card);
+  useCardCheck(*card);
+  if (card->utrudnienie1) card->generateRockParticles();
+  level->removeCard(*card);
+  level->CHECK_Cover(0);
+  flyCardToSpot(card, spot.x, spot.y, 0);
+  scoring.scorePlay(*card);
+  card->generateFlyToComboParticles();
+  playSound(rand(0, 1) ? "card-fly-1" : "card-fly-0");
+  scoring.addColumnResource(*card);
+  TCard::restartHintPulse();
+}
+
+int TMainGame::useCardCheck(const TCard& card) {
+  if (!card.utrudnienie2) return 0;
+  card.generateWaterParticles();
+  const bool otherWater = std::any_of(level->cards.begin(), level->cards.end(), [&card](const TCardPtr& c) {
+    return c.get() != &card && c->utrudnienie2;
+  });
+  if (otherWater) return 0;
+  level->utrudnienie2Odblokowane = 1;
+  playSound("shallow");
+  // The caption empties the undo history: clearing the ice cannot be taken back.
+  createImgCaption(captionSlot::kIceCleared, 512, 384, 3000);
+  return 1;
+}
+
+void TMainGame::useStormCard(const TCardPtr& card) {
+  const TDim spot = _spotPoint();
+  TZdarzenie& record = undoList.record("KARTA-STORM-ZDJETA", *level, spot.x, spot.y, card->x, card->y);
+  record.c = card;
+  card->utrudnienie4 = 0;
+  card->shakeStorm();
+  card->shakeMe();
+  playSound("storm-off");
+  lastCardIsFromDeck = 0;
+  EVENT_StormCardTapped = 1;
+  level->CHECK_Cover(0);
+  // A copy goes to the pile; the card stays on the table as an ordinary card.
+  auto copy = std::make_shared<TCard>(*card);
+  copy->flyingCard = nullptr;
+  TFlyingCardPtr flight = flyCardToSpot(copy, spot.x, spot.y, 0);
+  flight->stormCard = card;
+  flight->aSpeed = 0.05f;
+  flight->_drawMeAnyway = 1;
+  scoring.scorePlay(*card);
+  card->generateFlyToComboParticles();
+  playSound(rand(0, 1) ? "card-fly-1" : "card-fly-0");
+  scoring.addColumnResource(*card);
+  TCard::restartHintPulse();
+}
+
+void TMainGame::useMagicCard(const TCardPtr& card) {
+  if (!card || !level->holdsCard(*card)) return;
+  flyFindMagic(card);
+  level->removeCard(*card);
+  level->CHECK_Cover(0);
+}
+
+void TMainGame::deckClicked() {
+  const int64_t t = now();
+  if (t - clickTime <= 500) return;
+  clickTime = t;
+  EVENT_DeckTapped = 1;
+  level->longestDrive = std::max(level->longestDrive, level->driveN);
+  if (!goodCards.empty()) EVENT_CardsMissed = 1;
+  if (!goodCards2.empty()) shakeGoodCards();
+  if (scoring.startsTrail()) {
+    // The click ends the drive: its trail flies to the multiplier, no card turns.
+    EVENT_COMBO_END = scoring.LongDrive_end() ? 1 : 0;
+    return;
+  }
+  if (level->deck.empty()) {
+    _prepareDeckCard();
+    return;
+  }
+  addDeckCard();
+}
+
+void TMainGame::addDeckCard() {
+  if (!level || levelEnded_ || flights().any("FROM-DECK-TO-SPOT")) return;
+  lastCardIsFromDeck = 1;
+  TCard::stopHintPulse();
+  EVENT_COMBO_END = 0;
+  if (level->deck.empty()) return;
+  // The record is made while the figures are as they were before the turn.
+  const TCardDataPtr next = level->deck.front();
+  const TDim spot = _spotPoint(), deck = level->COUNT_firstDeckCardDim();
+  if (!next->isSword() && next->id != kDiceFace)
+    undoList.record("KARTA-DODANA", *level, spot.x, spot.y, deck.x, deck.y).cd = next;
+  scoring.remDriveN = level->driveN;
+  level->driveN = 0;
+  scoring.comboShown = 0;
+  _prepareDeckCard();
+  input().flushMouse();
+  playSound("deck-card");
+}
+
+void TMainGame::_prepareDeckCard() {
+  if (level->deck.empty()) {
+    END_LEVEL();
+    return;
+  }
+  const TDim from = level->COUNT_firstDeckCardDim(), spot = _spotPoint();
+  const TCardDataPtr face = level->deck.front();
+  level->deck.erase(level->deck.begin());
+  if (face->isSword()) {
+    // A sword off the deck becomes a ball without ever lying on the table.
+    auto card = std::make_shared<TCard>();
+    card->cd = face;
+    card->x = from.x;
+    card->y = from.y;
+    card->side = 1;
+    card->myLevel = level.get();
+    const TDim landing = swordLanding();
+    TZdarzenie& record = undoList.record("PICK-UP-SWORD", *level, from.x, from.y, landing.x, landing.y);
+    record.c = card;
+    record.fromDeck = 1;
+    pickSwordFromTable(card, landing.x, landing.y);
+    return;
+  }
+  flyDeckToSpot(face, from.x, from.y, spot.x, spot.y, 0);
+}
+
+void TMainGame::END_LEVEL() {
+  if (levelEnded_) return;
+  levelEnded_ = true;
+  bylPerfect = 0;
+  pomDeckCardsLeft = static_cast<int>(level->deck.size());
+  if (TProfile* profile = currentProfile())
+    for (const TCardPtr& card : level->cards)
+      if (card->cd && card->cd->isMagic() && card->cd->notFound &&
+          std::find(profile->awaitingMagicCards.begin(), profile->awaitingMagicCards.end(), card->cd) ==
+              profile->awaitingMagicCards.end())
+        profile->awaitingMagicCards.push_back(card->cd);
+  const size_t left = level->cards.size();
+  if (left == 0) bylPerfect = 1;
+  if (left < 5) deckCardsFlyOut();
+  if (left == 0) {
+    showPerfectReward();
+    if (state.rfind("PERFECT", 0) != 0) playSound("end-level-perfect");
+    setState("PERFECT");
+    if (level->driveN > 0) EVENT_COMBO_END = scoring.LongDrive_end() ? 1 : 0;
+    waitTime = now() + CONST_WAIT_TIME;
+  } else if (left < 5) {
+    if (left == 1) showOneCardReward();
+    else if (left == 2) showTwoCardReward();
+    setState("CAPTION");
+    playSound("end-level-normal");
+  } else {
+    playSound("end-level-normal");
+    level->driveN = 0;
+    scoring.comboShown = 0;
+    setState("END");
+  }
+}
+
+void TMainGame::deckCardsFlyOut() {
+  const int n = static_cast<int>(level->deck.size());
+  for (int i = 0; i < n; ++i) {
+    const TDim from = level->COUNT_FirstDeckCardDim_ByInd(n - i);
+    // The first deck card leaves last.
+    TFlyingCardPtr f = flyDeckToOut(level->deck[static_cast<size_t>(i)], from.x, from.y, rf(-100, 1124), rf(0, 50),
+                                    100 * (n - 1 - i));
+    if (bylPerfect) f->sendResource = createResource(getResourceDataById(1), 10, 0, 0);
+  }
+  level->deck.clear();
+}
+
+void TMainGame::_flyMarkedCards() {
+  const std::vector<TCardPtr> pass = level->cards;
+  bool flew = false;
+  for (const TCardPtr& card : pass) {
+    if (!card->bedzieLeciec && !card->bedzieLeciec1) continue;
+    level->removeCard(*card);
+    flyStandard(card, card->x, card->y, 1100, 500, 0)->standardSpeed = 0.01f;
+    flew = true;
+  }
+  if (flew) level->CHECK_Cover(0);
+}
+
+void TMainGame::goDiceGame() {
+  undoList.clear();
+  logInfo("table", "A dice card was turned; the dice game is not built yet.");
+}
+
+void TMainGame::goPerfect() {
+  pomList.assign(level->cards.rbegin(), level->cards.rend());
+  nextPerfectCard_ = now();
+  setState("PERFECT-WIN");
+}
+
+void TMainGame::_perfectWin() {
+  if (now() < nextPerfectCard_) return;
+  nextPerfectCard_ = now() + 20;
+  if (pomList.empty()) {
+    level->cards.clear();
+    setState("NORMAL");
+    return;
+  }
+  TCardPtr card = pomList.front();
+  pomList.erase(pomList.begin());
+  if (!level->holdsCard(*card)) return;
+  level->removeCard(*card);
+  if (card->cd && card->cd->isSpecCard()) {
+    flyOutStepOne(card, card->x, card->y, card->x, 900, 0);
+    return;
+  }
+  const TDim spot = _spotPoint();
+  flyCardToSpot(card, spot.x, spot.y, 0);
+}
+
+void TMainGame::goMenu() { logInfo("table", "The options on the table are not built yet."); }
+
+void TMainGame::restartLevel() {
+  if (levelPath_.empty()) return;
+  setLevel(loadLevelFile(levelPath_, 1, 1, 1));
+  prepare();
+}
+
+void TMainGame::undo() {
+  EVENT_Undo = 1;
+  undoList.undo(*level, scoring);
+}
+
+bool TMainGame::thereIsCardFlying() const { return !flights().empty(); }
+
+void TMainGame::shakeGoodCards() {
+  for (const TCardPtr& card : goodCards2) card->shakeMe();
+}
+
+void TMainGame::resetEvents() { EVENT_CardTapped = EVENT_StormCardTapped = EVENT_DeckTapped = EVENT_CardsMissed = 0; }
+
+void TMainGame::setState(const std::string& name) {
+  const std::string upper = upperAscii(name);
+  if (upper == "NORMAL" && state == "WAIT-FOR-SHOT") return;
+  state = upper;
+}
+
+// --- what the effects and the cards ask ----------------------------------------------
+
+void TMainGame::setDriveMN(float value) {
+  if (level) level->driveMN = value;
+}
+
+void TMainGame::setLongestDrive(int value) {
+  if (level) level->longestDrive = value;
+}
+
+bool TMainGame::ownsItem(const std::string& pwrId) const {
+  const TProfile* profile = currentProfile();
+  return profile && profile->getMyItem(pwrId);
+}
+
+void TMainGame::playSound(const std::string& name) { playCardSound(name); }
+
+void TMainGame::create5MultiplierEffect() { showMultiplierCaptions(5); }
+
+void TMainGame::create7MultiplierEffect() { showMultiplierCaptions(7); }
+
+TDim TMainGame::getComboDim() const {
+  TDim point;
+  point.x = TTableHud::kMultiplierX;
+  point.y = TTableHud::kMultiplierY;
+  return point;
+}
+
+void TMainGame::pickSword(const TCardPtr& card, bool runCover) {
+  if (!card || !level || !level->holdsCard(*card)) return;
+  const TDim landing = swordLanding();
+  TZdarzenie& record = undoList.record("PICK-UP-SWORD", *level, card->x, card->y, landing.x, landing.y);
+  record.c = card;
+  record.cardIndex = indexOf(*level, *card);
+  level->removeCard(*card);
+  pickSwordFromTable(card, landing.x, landing.y);
+  if (runCover) level->CHECK_Cover(0);
+  scoring.addColumnResource(*card);
+}
+
+void TMainGame::hammerLeaves(const TCardPtr& card) {
+  flyOutStepOne(card, card->x, card->y, card->x, 900, 0);
+  playSound("rocks-uncover");
+  // The caption empties the undo history: nothing before it can be taken back.
+  createImgCaption(captionSlot::kHammerFound, 512, 384, 3000);
+}

@@ -1,0 +1,160 @@
+#pragma once
+// The card table: the screen that plays one level to its end. It deals the
+// layout with an animation, takes the player's clicks on table cards and on
+// the deck, applies the play rule, runs its string-valued state machine,
+// raises the one-frame events the tutorial reads, and returns a result string
+// to the controller. A click on a playable card starts its flight in the same
+// frame; nothing waits on a timer the player did not ask for.
+//
+// The effects and the cards act on the table through TEffectTable and
+// TCardTable, which it serves from its run slot.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cards/CardTable.h"
+#include "cards/Level.h"
+#include "effects/EffectTable.h"
+#include "frame/Ekran.h"
+#include "table/DriveScoring.h"
+#include "table/TableHud.h"
+#include "table/UndoList.h"
+
+class ContentCheck;
+
+class TMainGame : public TEkran, public TEffectTable, public TCardTable {
+ public:
+  static constexpr int CONST_WAIT_TIME = 1000;
+  // The deck's clickable area.
+  static constexpr float kDeckX = 368, kDeckY = 610, kDeckW = 184, kDeckH = 135;
+
+  TMainGame();
+  ~TMainGame() override;
+
+  int setup() override;
+  static void checkContent(ContentCheck& check);
+
+  // Takes the level to play: its cover check as dealt, state "BEGIN", the
+  // cards updated once, its magic faces marked.
+  void setLevel(const TLevelPtr& newLevel);
+  // Starts a visit: the deal animation, the first pile card, the undo budget.
+  void prepare();
+  // Plays the level to its end; the result for the controller.
+  std::string mainLoop();
+  // Free play: a level of "data/levels/" dealt afresh, then played.
+  std::string freePlay();
+  // One frame of the table's loop, its buttons included.
+  void frame();
+  int update() override;
+  int draw() override;
+  // The buttons take the table's opacity (they fade in with the panels).
+  void _updateGui() override;
+
+  // --- the rules -----------------------------------------------------------------
+  // One rank above or below; the Ace lies between the King and the 2.
+  static bool checkSequence(const TCardData& a, const TCardData& b);
+  // The pile's top as the play rule sees it: the face of the last flight
+  // started toward the pile, else the pile's last face.
+  TCardDataPtr getFirstCard() const;
+  void useCard(const TCardPtr& card);
+  // Water: particles, and the water cleared when it was the last; 1 then.
+  int useCardCheck(const TCard& card);
+  void useStormCard(const TCardPtr& card);
+  void useMagicCard(const TCardPtr& card);
+  // The player clicked the deck (debounced by 500 ms): a long drive ends with
+  // its trail and turns no card; otherwise the next card turns; an empty deck
+  // with no drive to end ends the level.
+  void deckClicked();
+  // Turns the next deck card (also the bonus turn of a drive trail); nothing
+  // while a deck card flies, once the level has ended, or with an empty deck.
+  void addDeckCard() override;
+  // The next deck card sets off for the pile; with an empty deck the level ends.
+  void _prepareDeckCard();
+  // The level's end by the cards left; runs once per level.
+  void END_LEVEL();
+  void goDiceGame();
+  void goPerfect();
+  void goMenu();
+  void restartLevel();
+  // The undo button.
+  void undo();
+  bool thereIsCardFlying() const;
+  void shakeGoodCards();
+  void resetEvents();
+  // Stores the state upper-cased; "NORMAL" is refused while aiming the cannon.
+  void setState(const std::string& name);
+
+  // --- TEffectTable ----------------------------------------------------------------
+  int driveN() const override { return level ? level->driveN : 0; }
+  float driveMN() const override { return level ? level->driveMN : 1; }
+  void setDriveMN(float value) override;
+  int longestDrive() const override { return level ? level->longestDrive : 0; }
+  void setLongestDrive(int value) override;
+  bool ownsItem(const std::string& pwrId) const override;
+  float bestMultiplier() const override { return bestMultiplier_; }
+  void setBestMultiplier(float value) override { bestMultiplier_ = value; }
+  void playSound(const std::string& name) override;
+  void create5MultiplierEffect() override;
+  void create7MultiplierEffect() override;
+  TDim getComboDim() const override;
+  void clearUndoList() override { undoList.clear(); }
+
+  // --- TCardTable ------------------------------------------------------------------
+  void pickSword(const TCardPtr& card, bool runCover) override;
+  void hammerLeaves(const TCardPtr& card) override;
+  bool tablePlays() const override { return state == "NORMAL"; }
+  bool fitsPile(const TCard& card) const override;
+  bool waitsForShot() const override { return state == "WAIT-FOR-SHOT"; }
+  bool hintsShown() const override { return TCard::hinted() || mirefield; }
+
+  TLevelPtr level;
+  std::string state;
+  TDriveScoring scoring;
+  TUndoList undoList;
+  TTableHud hud;
+
+  int lastCardIsFromDeck = 0;
+  int isNewLevel = 0;
+  int64_t clickTime = 0;
+  int EVENT_COMBO_END = 0;
+  int EVENT_CardTapped = 0, EVENT_StormCardTapped = 0, EVENT_DeckTapped = 0, EVENT_CardsMissed = 0;
+  int EVENT_Fire = 0, EVENT_Undo = 0, EVENT_WildCardBought = 0;
+  std::vector<TCardPtr> showedCards, goodCards, goodCards2;
+  TCardPtr over;
+  int mirefield = 0;
+  int64_t waitTime = 0;
+  std::vector<TCardPtr> pomList;
+  int bylPerfect = 0;
+  int pomDeckCardsLeft = 0;
+  // The opacity of the panels and buttons: they fade in once the deal is done.
+  float tableA = 0, dTableA = 0;
+
+ private:
+  void _load();
+  void _prepareBegin();
+  void _clearEffects();
+  void _handleButtons();
+  void _updateState();
+  void _updateCards();
+  void checkOver();
+  void _checkDeck();
+  void _update_hint();
+  void _updateGuiStates();
+  void _flyMarkedCards();
+  void deckCardsFlyOut();
+  void _perfectWin();
+  void _endScreen();
+  bool _ended() const { return levelEnded_; }
+  TTableHud::Figures _figures() const;
+  TDim _spotPoint() const;
+
+  bool loaded_ = false;
+  std::string levelPath_;  // the file of the level in play, for a restart
+  bool levelEnded_ = false;
+  bool endLevelNextFrame_ = false;
+  float bestMultiplier_ = 1;
+  int64_t nextPerfectCard_ = 0;
+};
+
+// The table screen of the run.
+TMainGame& mainGame();

@@ -1,0 +1,77 @@
+// The table as the player sees it: the deal in flight, a game under way with
+// every obstacle on the table, and a cleared table's end. With
+// QUILLMERE_SCREENSHOT_DIR set the frames are saved there as table-deal.png,
+// table-obstacles.png and table-end.png.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "effects/CaptionEffects.h"
+#include "frame/Frame.h"
+#include "platform/Graphics.h"
+#include "table/Flights.h"
+#include "table/TableFixture.h"
+
+namespace {
+
+class TablePictures : public TableTest {
+ protected:
+  // Draws one more frame and reads it (saved when asked) before it is shown.
+  Pixels shot(const char* name) {
+    clearFrame();
+    table->update();
+    table->draw();
+    Pixels frame = graphics().readPixels();
+    const char* dir = std::getenv("QUILLMERE_SCREENSHOT_DIR");
+    if (dir && *dir) EXPECT_TRUE(graphics().saveScreenshot(std::string(dir) + "/table-" + name + ".png"));
+    endFrame(0);
+    return frame;
+  }
+
+  // How bright the rectangle is on average, 0 to 255.
+  static double brightness(const Pixels& p, int x0, int y0, int w, int h) {
+    double sum = 0;
+    for (int y = y0; y < y0 + h; ++y)
+      for (int x = x0; x < x0 + w; ++x) sum += (p.at(x, y)[0] + p.at(x, y)[1] + p.at(x, y)[2]) / 3.0;
+    return sum / (w * h);
+  }
+};
+
+TEST_F(TablePictures, TheDealTheObstaclesAndTheEnd) {
+  // Rocks with their hammer under a card, water, snow waiting for it, a
+  // storm, a card forced face up under another.
+  table->setLevel(layLevel({{6, 120, 200, 1}, {7, 230, 200, 1}, {105, 380, 200}, {8, 380, 260},
+                            {9, 520, 180, 0, 1}, {10, 620, 180, 0, 1}, {11, 740, 180, 0, 0, 1},
+                            {12, 860, 180, 0, 0, 1}, {13, 200, 420, 0, 0, 0, 1}, {27, 330, 420},
+                            {28, 330, 470}, {29, 520, 420, 0, 0, 0, 1}, {30, 700, 420, 0, 0, 0, 0, 1},
+                            {31, 700, 480}, {32, 880, 420}},
+                           {14, 15, 16, 17, 18, 19, 20, 21}, {}));
+  table->prepare();
+  frames(20);
+  const Pixels deal = shot("deal");
+  EXPECT_GT(flights().flyingCards.size(), 5u) << "cards are still flying in";
+  ASSERT_TRUE(runUntil([this] { return table->state == "NORMAL"; }));
+  frames(60);
+  const Pixels obstacles = shot("obstacles");
+  // The pile's top card is a bright face; the deck holder is dark wood.
+  const TDim pile = table->level->COUNT_spotDim();
+  EXPECT_GT(brightness(obstacles, static_cast<int>(pile.x) - 30, static_cast<int>(pile.y) - 40, 60, 80), 170);
+  EXPECT_LT(brightness(obstacles, 340, 700, 20, 40), 120);
+  // The snow card lies face down under its snow, the water card face up.
+  EXPECT_EQ(card(11)->side, 0);
+  EXPECT_EQ(card(9)->side, 1);
+
+  // The end of a cleared table: the perfect captions over it.
+  table->level->cards.clear();
+  ASSERT_TRUE(runUntil([this] { return table->state.rfind("PERFECT", 0) == 0; }));
+  frames(50);
+  const Pixels end = shot("end");
+  EXPECT_TRUE(showsCaption(captionSlot::kPerfect));
+  int changed = 0;
+  for (int y = 250; y < 450; ++y)
+    for (int x = 262; x < 762; ++x) changed += std::memcmp(end.at(x, y), obstacles.at(x, y), 3) != 0;
+  EXPECT_GT(changed, 20000) << "the captions cover the middle of the table";
+}
+
+}  // namespace
