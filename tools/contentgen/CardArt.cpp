@@ -416,6 +416,26 @@ void anchor(Canvas& c, double cx, double cy, double size, const Rgb& colour) {
   cairo_restore(cr);
 }
 
+void ropeRing(Canvas& c, double cx, double cy, double r, double thickness) {
+  cairo_t* cr = c.cr();
+  cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+  c.setColor(palette::kParchmentDark.darker(0.1));
+  cairo_set_line_width(cr, thickness);
+  cairo_stroke(cr);
+  const int strands = static_cast<int>(2 * kPi * r / (thickness * 0.9));
+  for (int i = 0; i < strands; ++i) {
+    const double a = 2 * kPi * i / strands;
+    const double ca = std::cos(a), sa = std::sin(a);
+    const double inner = r - thickness / 2, outer = r + thickness / 2;
+    cairo_move_to(cr, cx + ca * inner, cy + sa * inner);
+    const double b = a + 0.5 * thickness / r;
+    cairo_line_to(cr, cx + std::cos(b) * outer, cy + std::sin(b) * outer);
+  }
+  c.setColor(palette::kWood, 0.7);
+  cairo_set_line_width(cr, std::max(0.7, thickness * 0.2));
+  cairo_stroke(cr);
+}
+
 void star(Canvas& c, double cx, double cy, double outer, double inner, int points) {
   cairo_t* cr = c.cr();
   for (int i = 0; i < points * 2; ++i) {

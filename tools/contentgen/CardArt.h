@@ -80,6 +80,8 @@ void cutlass(Canvas& c, double cx, double cy, double size, double angle);
 void tricorn(Canvas& c, double cx, double cy, double size, const Rgb& fill, const Rgb& line);
 void shipWheel(Canvas& c, double cx, double cy, double size, const Rgb& colour);
 void anchor(Canvas& c, double cx, double cy, double size, const Rgb& colour);
+// A ring of rope: a tan band with slanted strands.
+void ropeRing(Canvas& c, double cx, double cy, double r, double thickness);
 void star(Canvas& c, double cx, double cy, double outer, double inner, int points);
 void compassRose(Canvas& c, double cx, double cy, double radius, const Rgb& light, const Rgb& dark);
 void hammer(Canvas& c, double cx, double cy, double size, double angle);

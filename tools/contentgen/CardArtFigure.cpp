@@ -21,7 +21,7 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
   cairo_restore(cr);
 }
 
-void hairBehind(Canvas& c, double cx, double cy, double s, const Rgb& colour, Hair hair) {
+void fallingHair(Canvas& c, double cx, double cy, double s, const Rgb& colour, Hair hair) {
   cairo_t* cr = c.cr();
   switch (hair) {
     case Hair::kLong:
@@ -92,10 +92,13 @@ void shadeFill(Canvas& c, const Rgb& base, double x, double y, double w, double 
   cairo_new_path(cr);
 }
 
+void hairBehind(Canvas& c, double cx, double cy, double s, const Looks& looks, Hair hair) {
+  fallingHair(c, cx, cy, s, looks.hair, hair);
+}
+
 void head(Canvas& c, double cx, double cy, double s, const Looks& looks, Hair hair) {
   cairo_t* cr = c.cr();
   const double f = looks.facing;
-  hairBehind(c, cx, cy, s, looks.hair, hair);
   // Ears, half hidden by the face.
   if (hair != Hair::kLong && hair != Hair::kBob) {
     for (int side = -1; side <= 1; side += 2) ellipse(cr, cx + side * 0.39 * s - f * 0.04 * s, cy + 0.04 * s, 0.08 * s, 0.12 * s);
@@ -167,11 +170,9 @@ void beard(Canvas& c, double cx, double cy, double s, const Looks& looks, double
   cairo_stroke(cr);
 }
 
-void torso(Canvas& c, double cx, double top, double bottom, double width, const Rgb& cloth, const Rgb& skin) {
+void torsoPath(Canvas& c, double cx, double top, double bottom, double width) {
   cairo_t* cr = c.cr();
   const double w = width / 2;
-  cairo_rectangle(cr, cx - w * 0.22, top - w * 0.3, w * 0.44, w * 0.5);
-  shadeFill(c, skin, cx - w * 0.22, top - w * 0.3, w * 0.44, w * 0.5, 0.6);
   cairo_move_to(cr, cx - w * 0.3, top);
   cairo_curve_to(cr, cx - w * 0.8, top + w * 0.02, cx - w, top + w * 0.15, cx - w, top + w * 0.5);
   cairo_line_to(cr, cx - w * 0.96, bottom);
@@ -180,31 +181,57 @@ void torso(Canvas& c, double cx, double top, double bottom, double width, const 
   cairo_curve_to(cr, cx + w, top + w * 0.15, cx + w * 0.8, top + w * 0.02, cx + w * 0.3, top);
   cairo_curve_to(cr, cx + w * 0.2, top + w * 0.25, cx - w * 0.2, top + w * 0.25, cx - w * 0.3, top);
   cairo_close_path(cr);
+}
+
+void torso(Canvas& c, double cx, double top, double bottom, double width, const Rgb& cloth, const Rgb& skin) {
+  const double w = width / 2;
+  cairo_rectangle(c.cr(), cx - w * 0.22, top - w * 0.3, w * 0.44, w * 0.5);
+  shadeFill(c, skin, cx - w * 0.22, top - w * 0.3, w * 0.44, w * 0.5, 0.6);
+  torsoPath(c, cx, top, bottom, width);
   shadeFill(c, cloth, cx - w, top, 2 * w, bottom - top);
 }
 
-void arm(Canvas& c, double x0, double y0, double x1, double y1, double width, const Rgb& sleeve, const Rgb& skin) {
+void polygonPath(Canvas& c, std::initializer_list<Point> points, double scale) {
+  bool first = true;
+  for (const Point& p : points) {
+    if (first) cairo_move_to(c.cr(), p.x * scale, p.y * scale);
+    else cairo_line_to(c.cr(), p.x * scale, p.y * scale);
+    first = false;
+  }
+  cairo_close_path(c.cr());
+}
+
+void arm(Canvas& c, Point shoulder, Point elbow, Point grip, double width, const Rgb& sleeve, const Rgb& cuff,
+         const Rgb& skin) {
   cairo_t* cr = c.cr();
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_move_to(cr, x0, y0);
-  cairo_line_to(cr, x1, y1);
-  c.setColor(sleeve.darker(0.55));
-  cairo_set_line_width(cr, width + 1.2);
+  // The sleeve stops short of the hand's centre, where a held thing is gripped.
+  const double len = std::max(std::hypot(grip.x - elbow.x, grip.y - elbow.y), 1e-6);
+  const double ux = (grip.x - elbow.x) / len, uy = (grip.y - elbow.y) / len;
+  const Point wrist = {grip.x - ux * width * 0.45, grip.y - uy * width * 0.45};
+  auto limb = [&](double w, const Rgb& colour, double alpha) {
+    cairo_move_to(cr, shoulder.x, shoulder.y);
+    cairo_line_to(cr, elbow.x, elbow.y);
+    cairo_line_to(cr, wrist.x, wrist.y);
+    c.setColor(colour, alpha);
+    cairo_set_line_width(cr, w);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+  };
+  limb(width + 1.2, sleeve.darker(0.55), 1);
+  limb(width, sleeve, 1);
+  // Light along the sleeve's upper side: the same limb, narrower, nudged up-left.
+  cairo_save(cr);
+  cairo_translate(cr, -width * 0.18, -width * 0.18);
+  limb(width * 0.35, sleeve.lighter(0.3), 0.55);
+  cairo_restore(cr);
+  cairo_move_to(cr, wrist.x - ux * width * 0.4, wrist.y - uy * width * 0.4);
+  cairo_line_to(cr, wrist.x, wrist.y);
+  c.setColor(cuff);
+  cairo_set_line_width(cr, width * 1.15);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
   cairo_stroke(cr);
-  cairo_move_to(cr, x0, y0);
-  cairo_line_to(cr, x1, y1);
-  c.setColor(sleeve);
-  cairo_set_line_width(cr, width);
-  cairo_stroke(cr);
-  // A lit stripe along the upper side of the sleeve.
-  const double len = std::hypot(x1 - x0, y1 - y0), nx = (y1 - y0) / len, ny = -(x1 - x0) / len;
-  const double side = ny < 0 ? 1 : -1;
-  cairo_move_to(cr, x0 + side * nx * width * 0.25, y0 + side * ny * width * 0.25);
-  cairo_line_to(cr, x1 + side * nx * width * 0.25, y1 + side * ny * width * 0.25);
-  c.setColor(sleeve.lighter(0.3), 0.6);
-  cairo_set_line_width(cr, width * 0.3);
-  cairo_stroke(cr);
-  hand(c, x1, y1, width * 1.05, skin);
+  hand(c, grip.x, grip.y, width * 1.05, skin);
 }
 
 void hand(Canvas& c, double x, double y, double size, const Rgb& skin) {
