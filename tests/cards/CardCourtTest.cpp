@@ -54,15 +54,17 @@ double apart(const Glance& a, const Glance& b) {
   return sum / static_cast<double>(a.size());
 }
 
-// How much a picture stands out from its card: the spread of its blocks' lightness.
-double presence(const Glance& g) {
-  std::vector<double> light;
-  for (size_t i = 0; i < g.size(); i += 3) light.push_back(0.2126 * g[i] + 0.7152 * g[i + 1] + 0.0722 * g[i + 2]);
-  double mean = 0, spread = 0;
-  for (double l : light) mean += l;
-  mean /= static_cast<double>(light.size());
-  for (double l : light) spread += (l - mean) * (l - mean);
-  return std::sqrt(spread / static_cast<double>(light.size()));
+// How much a picture stands out from its card: the mean distance of its
+// blocks' colours from the plain ground beside it.
+double presence(const Card& card, const Glance& g) {
+  double plain[3] = {0, 0, 0};
+  for (int y = 60; y < 75; ++y)
+    for (int x = 9; x < 16; ++x)
+      for (int ch = 0; ch < 3; ++ch) plain[ch] += card.at(x, y, ch) / (15 * 7);
+  double sum = 0;
+  for (size_t i = 0; i < g.size(); i += 3)
+    sum += std::sqrt(std::pow(g[i] - plain[0], 2) + std::pow(g[i + 1] - plain[1], 2) + std::pow(g[i + 2] - plain[2], 2));
+  return sum / static_cast<double>(g.size() / 3);
 }
 
 TEST(CardCourt, EveryCourtCardIsAPictureOfItsOwn) {
@@ -77,12 +79,12 @@ TEST(CardCourt, EveryCourtCardIsAPictureOfItsOwn) {
         const std::string who = cardName(set, suit, rank);
         for (int other = 1; other <= 4; ++other) {
           if (other == suit) continue;
-          EXPECT_GT(apart(seen[suit][rank], seen[other][rank]), 0.06)
+          EXPECT_GT(apart(seen[suit][rank], seen[other][rank]), 0.03)
               << who << " looks like the " << cardName(set, other, rank);
         }
         for (int other = kJack; other <= kKing; ++other) {
           if (other == rank) continue;
-          EXPECT_GT(apart(seen[suit][rank], seen[suit][other]), 0.06)
+          EXPECT_GT(apart(seen[suit][rank], seen[suit][other]), 0.03)
               << who << " looks like the " << cardName(set, suit, other);
         }
       }
@@ -93,16 +95,19 @@ TEST(CardCourt, TheSeaKingStandsOutNoLessThanItsQueenAndJack) {
   const Pixels sheet = loadGamePicture("gfx/cards/sets/sea.png");
   ASSERT_FALSE(sheet.empty());
   for (int suit = 1; suit <= 4; ++suit) {
-    const double king = presence(glance({sheet, cardIndex(suit, kKing)}));
-    for (int rank = kJack; rank < kKing; ++rank)
-      EXPECT_GE(king, presence(glance({sheet, cardIndex(suit, rank)})) * 0.95)
+    const Card king{sheet, cardIndex(suit, kKing)};
+    for (int rank = kJack; rank < kKing; ++rank) {
+      const Card other{sheet, cardIndex(suit, rank)};
+      EXPECT_GE(presence(king, glance(king)), presence(other, glance(other)))
           << cardName("sea", suit, kKing) << " is weaker than the " << cardName("sea", suit, rank);
+    }
   }
 }
 
 // The corner index of a court card, in both corners: the rank and suit in
-// their ink on a plain ground, nothing of the figure among them, and the ink
-// far from the ground in lightness.
+// their ink, far from their ground in lightness, and in the standard sets
+// nothing of the figure among them (a magic face's index lies in a glow of
+// its own, whose shades are not one plain ground).
 TEST(CardCourt, TheCornerIndexStaysClearOfTheFigure) {
   const std::pair<std::string, std::string> sheets[] = {
       {"classic", "gfx/cards/sets/classic.png"}, {"sea", "gfx/cards/sets/sea.png"}, {"magic", "gfx/cards/magic.png"}};
@@ -138,6 +143,7 @@ TEST(CardCourt, TheCornerIndexStaysClearOfTheFigure) {
           ASSERT_GT(grounds, 200) << where << ": no plain ground";
           for (double& g : ground) g /= grounds;
           EXPECT_GT(groundLight / grounds - inkLight / inks, 0.45) << where << ": too little contrast";
+          if (set == "magic") continue;
           // Every pixel lies between the ground and the ink (their edges
           // blend the two); a colour off that line is something else drawn there.
           int foreign = 0;

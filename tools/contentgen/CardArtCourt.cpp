@@ -379,13 +379,46 @@ void heldThing(Canvas& c, const Court& who, const Pose& p, Point g) {
     }
     case Held::kSpyglass: props::spyglass(c, g.x, g.y, 1.7 * s, who.side * 0.75); break;
     case Held::kChart: props::chartScroll(c, g.x, g.y, 1.3 * s, who.side * 0.5); break;
-    case Held::kParasol: props::parasol(c, g.x, g.y, 2.8 * s, lean * 2, who.accent); break;
+    case Held::kParasol: props::parasol(c, g.x, g.y, 2.6 * s, -who.side * 0.32, who.accent); break;
     case Held::kConch: props::conch(c, g.x, g.y - 0.1 * s, 0.95 * s); break;
     case Held::kLantern: props::lantern(c, g.x, g.y, 1.3 * s); break;
     case Held::kOar: props::oar(c, g.x, g.y, 3.2 * s, lean); break;
     case Held::kRopeCoil: props::ropeCoil(c, g.x, g.y, 1.1 * s); break;
   }
 }
+
+// The waist of a figure tall enough to show it: a sailor's belt, a captain's
+// sash over a belt, a lady's ribbon.
+void waist(Canvas& c, const Court& who, const Pose& p) {
+  cairo_t* cr = c.cr();
+  const double s = p.s, cx = p.cx, y = p.headY + 2.45 * s, w = p.shoulders / 2;
+  if (y + 0.25 * s > p.bottom) return;
+  const Rgb band = who.garment == Garment::kDress ? who.accent : palette::kWoodDark;
+  cairo_rectangle(cr, cx - w, y, 2 * w, 0.24 * s);
+  shadeFill(c, band, cx - w, y, 2 * w, 0.24 * s, 0.6);
+  if (who.garment == Garment::kDress) {
+    for (int sd = -1; sd <= 1; sd += 2) {
+      polygonPath(c, {{cx, y + 0.12 * s}, {cx + sd * 0.3 * s, y - 0.05 * s}, {cx + sd * 0.3 * s, y + 0.3 * s}});
+      shadeFill(c, who.accent, cx - 0.3 * s, y - 0.05 * s, 0.6 * s, 0.35 * s, 0.6);
+    }
+    beads(c, {{cx, y + 0.12 * s}}, 0.08 * s, who.accent.darker(0.2));
+    return;
+  }
+  c.roundedRect(cx - 0.14 * s, y - 0.02 * s, 0.28 * s, 0.28 * s, 0.04 * s);
+  c.setColor(palette::kGold);
+  cairo_set_line_width(cr, std::max(0.8, 0.06 * s));
+  cairo_stroke(cr);
+  if (who.garment == Garment::kNavalCoat) {
+    // The sash from the shoulder across to the hip, in the suit's second colour.
+    const double d = -who.side;
+    polygonPath(c, {{cx + d * w * 0.8, p.neck() + 0.25 * s}, {cx + d * w * 0.4, p.neck() + 0.1 * s},
+                    {cx - d * w, y - 0.1 * s}, {cx - d * w, y + 0.3 * s}});
+    shadeFill(c, who.accent, cx - w, p.neck(), 2 * w, y - p.neck(), 0.6);
+  }
+}
+
+// A parasol rests on the shoulder, its canopy behind the head.
+bool heldBehind(Held held) { return held == Held::kParasol; }
 
 // Things the hand closes round, drawn under the fingers.
 bool gripped(Held held) {
@@ -396,10 +429,13 @@ void figure(Canvas& c, const Court& who, const Pose& p) {
   const double s = p.s, cx = p.cx, n = p.neck(), shoulderX = p.shoulders / 2 * 0.82, armW = 0.36 * s;
   const int side = who.side;
   const auto [sleeve, cuff] = sleeveOf(who);
+  const Point grip{cx + side * 0.66 * s, p.headY + 1.25 * s};
+  if (heldBehind(who.held)) heldThing(c, who, p, grip);
   const Looks looks{who.skin, who.hair, who.facing};
   hairBehind(c, cx, p.headY, s, looks, who.cut);
   torso(c, cx, n, p.bottom, p.shoulders, who.cloth, who.skin);
   garment(c, who, p);
+  waist(c, who, p);
   // The other hand rests on the chest.
   arm(c, {cx - side * shoulderX, n + 0.3 * s}, {cx - side * (shoulderX + 0.12 * s), p.headY + 1.8 * s},
       {cx - side * 0.2 * s, p.headY + 1.55 * s}, armW, sleeve, cuff, who.skin);
@@ -407,10 +443,9 @@ void figure(Canvas& c, const Court& who, const Pose& p) {
   if (who.beard > 0) beard(c, cx, p.headY, s, looks, who.beard);
   headwear(c, who, p);
   if (who.parrot) props::parrot(c, cx - side * shoulderX * 0.95, n + 0.25 * s, 1.25 * s, -side);
-  const Point grip{cx + side * 0.66 * s, p.headY + 1.25 * s};
   arm(c, {cx + side * shoulderX, n + 0.3 * s}, {cx + side * (shoulderX + 0.18 * s), p.headY + 1.75 * s}, grip, armW,
       sleeve, cuff, who.skin);
-  heldThing(c, who, p, grip);
+  if (!heldBehind(who.held)) heldThing(c, who, p, grip);
   if (gripped(who.held)) hand(c, grip.x, grip.y, armW * 1.05, who.skin);
 }
 
