@@ -128,16 +128,21 @@ void suitSymbol(Canvas& c, int suit, double cx, double cy, double size, const Rg
   cairo_fill(c.cr());
 }
 
+void beginTurn(Canvas& c, double ox, double oy, int turn) {
+  cairo_t* cr = c.cr();
+  cairo_save(cr);
+  if (turn) {
+    cairo_translate(cr, ox + cardSize().w, oy + cardSize().h);
+    cairo_rotate(cr, kPi);
+  } else {
+    cairo_translate(cr, ox, oy);
+  }
+}
+
 void cornerIndex(Canvas& c, double ox, double oy, const std::string& rank, int suit, const Rgb& colour) {
   cairo_t* cr = c.cr();
   for (int turn = 0; turn < 2; ++turn) {
-    cairo_save(cr);
-    if (turn == 1) {
-      cairo_translate(cr, ox + cardSize().w, oy + cardSize().h);
-      cairo_rotate(cr, kPi);
-    } else {
-      cairo_translate(cr, ox, oy);
-    }
+    beginTurn(c, ox, oy, turn);
     const double squeeze = rank.size() > 1 ? 0.72 : 1.0;
     rankText(c, rank, 13.5, 17, 21, colour, squeeze);
     if (suit > 0) suitSymbol(c, suit, 13.5, 35, 16, colour);

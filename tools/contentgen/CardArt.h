@@ -66,6 +66,11 @@ void suitSymbol(Canvas& c, int suit, double cx, double cy, double size, const Rg
 // Writes the text path only (for outlined lettering), centred as above.
 void rankPath(Canvas& c, const std::string& text, double cx, double cy, double size, double squeeze = 1.0);
 
+// Moves the drawing's origin to the card's top-left corner (turn 0), or to
+// its bottom-right one turned half round (turn 1), for what a card shows
+// twice about its middle; saves the state first (undo with cairo_restore).
+void beginTurn(Canvas& c, double ox, double oy, int turn);
+
 // The rank and suit in the top-left corner and, turned half round, in the
 // bottom-right one (no suit mark for suit 0).
 void cornerIndex(Canvas& c, double ox, double oy, const std::string& rank, int suit, const Rgb& colour);

@@ -138,10 +138,8 @@ void beads(Canvas& c, const std::vector<Point>& at, double r, const Rgb& colour)
 }
 
 void goldLine(Canvas& c, double width) {
-  c.setColor(palette::kGold);
-  cairo_set_line_width(c.cr(), width);
   cairo_set_line_cap(c.cr(), CAIRO_LINE_CAP_ROUND);
-  cairo_stroke(c.cr());
+  strokeLine(c, width, palette::kGold);
 }
 
 // An ermine cape over the shoulders: white with black tails.
@@ -159,9 +157,7 @@ void ermine(Canvas& c, const Pose& p) {
     cairo_move_to(cr, cx + fx * w, n + 0.2 * s);
     cairo_line_to(cr, cx + fx * w, n + 0.32 * s);
   }
-  c.setColor(palette::kInk);
-  cairo_set_line_width(cr, std::max(0.9, 0.08 * s));
-  cairo_stroke(cr);
+  strokeLine(c, 0.08 * s, palette::kInk);
 }
 
 // The neckline of a gown or dress: skin showing, edged with gold or lace.
@@ -188,7 +184,7 @@ void neckline(Canvas& c, const Pose& p, const Court& who, bool lace) {
     shadeFill(c, palette::kCardFace, cx - 0.6 * s, n, 1.2 * s, 0.6 * s, 0.5);
   } else {
     cairo_arc(cr, cx, n - 0.05 * s, 0.5 * s, 0, kPi);
-    goldLine(c, std::max(0.8, 0.08 * s));
+    goldLine(c, 0.08 * s);
   }
   // A necklace with a drop.
   std::vector<Point> pearls;
@@ -212,7 +208,7 @@ void garment(Canvas& c, const Court& who, const Pose& p) {
         cairo_move_to(cr, cx + side * 0.3 * s, n + 0.5 * s);
         cairo_line_to(cr, cx + side * 0.3 * s, b);
       }
-      goldLine(c, std::max(0.9, 0.09 * s));
+      goldLine(c, 0.09 * s);
       ermine(c, p);
       beads(c, {{cx - 0.2 * s, n + 0.6 * s}, {cx, n + 0.66 * s}, {cx + 0.2 * s, n + 0.6 * s}}, 0.08 * s,
             palette::kGold);
@@ -231,7 +227,7 @@ void garment(Canvas& c, const Court& who, const Pose& p) {
         cairo_move_to(cr, cx + 0.18 * s, y);
         cairo_line_to(cr, cx - 0.18 * s, y + 0.15 * s);
       }
-      goldLine(c, std::max(0.6, 0.05 * s));
+      goldLine(c, 0.05 * s);
       neckline(c, p, who, false);
       break;
     }
@@ -270,7 +266,7 @@ void garment(Canvas& c, const Court& who, const Pose& p) {
         shadeFill(c, who.accent, cx - 0.78 * s, n, 1.56 * s, 1.35 * s, 0);
         cairo_append_path(cr, lapel);
         cairo_path_destroy(lapel);
-        goldLine(c, std::max(0.7, 0.06 * s));
+        goldLine(c, 0.06 * s);
         std::vector<Point> buttons;
         for (int i = 0; i < 3; ++i) buttons.push_back({cx + sd * (0.62 - 0.12 * i) * s, n + (0.45 + 0.3 * i) * s});
         beads(c, buttons, std::max(0.7, 0.065 * s), palette::kGold);
@@ -285,9 +281,7 @@ void garment(Canvas& c, const Court& who, const Pose& p) {
           cairo_move_to(cr, ex + i * 0.07 * s, ey);
           cairo_line_to(cr, ex + i * 0.08 * s, ey + 0.34 * s);
         }
-        c.setColor(palette::kGold.darker(0.1));
-        cairo_set_line_width(cr, std::max(0.6, 0.05 * s));
-        cairo_stroke(cr);
+        strokeLine(c, 0.05 * s, palette::kGold.darker(0.1));
         cairo_save(cr);
         cairo_translate(cr, ex, ey);
         cairo_scale(cr, 0.3 * s, 0.14 * s);
@@ -305,9 +299,7 @@ void garment(Canvas& c, const Court& who, const Pose& p) {
         cairo_move_to(cr, cx + 0.14 * s, y);
         cairo_line_to(cr, cx - 0.14 * s, y + 0.14 * s);
       }
-      c.setColor(who.accent);
-      cairo_set_line_width(cr, std::max(0.7, 0.06 * s));
-      cairo_stroke(cr);
+      strokeLine(c, 0.06 * s, who.accent);
       neckline(c, p, who, true);
       break;
     case Garment::kSailorShirt: {
@@ -405,9 +397,7 @@ void waist(Canvas& c, const Court& who, const Pose& p) {
     return;
   }
   c.roundedRect(cx - 0.14 * s, y - 0.02 * s, 0.28 * s, 0.28 * s, 0.04 * s);
-  c.setColor(palette::kGold);
-  cairo_set_line_width(cr, std::max(0.8, 0.06 * s));
-  cairo_stroke(cr);
+  strokeLine(c, 0.06 * s, palette::kGold);
   if (who.garment == Garment::kNavalCoat) {
     // The sash from the shoulder across to the hip, in the suit's second colour.
     const double d = -who.side;
@@ -463,15 +453,8 @@ void classicCourt(Canvas& c, double ox, double oy, const Court& who) {
   c.roundedRect(px, py, pw, ph, 4);
   c.setColor(classicTint(who.suit));
   cairo_fill(cr);
-  const CardSize card = cardSize();
   for (int turn = 0; turn < 2; ++turn) {
-    cairo_save(cr);
-    if (turn) {
-      cairo_translate(cr, ox + card.w, oy + card.h);
-      cairo_rotate(cr, kPi);
-    } else {
-      cairo_translate(cr, ox, oy);
-    }
+    beginTurn(c, ox, oy, turn);
     cairo_rectangle(cr, 22, 11, pw, ph / 2);
     cairo_clip(cr);
     figure(c, who, {47, 30, 18.5, 68, 44});
@@ -540,10 +523,8 @@ void seaCourt(Canvas& c, double ox, double oy, const Court& who) {
   cairo_stroke(cr);
   cairo_set_dash(cr, nullptr, 0, 0);
   for (int turn = 0; turn < 2; ++turn) {
-    cairo_save(cr);
-    cairo_translate(cr, ox + 47, oy + 67);
-    cairo_rotate(cr, turn * kPi);
-    suitSymbol(c, who.suit, 34, -53, 11, ink);
+    beginTurn(c, ox, oy, turn);
+    suitSymbol(c, who.suit, 81, 14, 11, ink);
     cairo_restore(cr);
   }
 }

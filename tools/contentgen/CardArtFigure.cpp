@@ -121,9 +121,7 @@ void head(Canvas& c, double cx, double cy, double s, const Looks& looks, Hair ha
     const double ex = cx + f * 0.07 * s + side * 0.16 * s;
     cairo_move_to(cr, ex - 0.08 * s, eyeY - 0.1 * s);
     cairo_curve_to(cr, ex - 0.03 * s, eyeY - 0.15 * s, ex + 0.03 * s, eyeY - 0.15 * s, ex + 0.08 * s, eyeY - 0.11 * s);
-    c.setColor(looks.hair.darker(0.35));
-    cairo_set_line_width(cr, thin(0.045 * s));
-    cairo_stroke(cr);
+    strokeLine(c, 0.045 * s, looks.hair.darker(0.35));
     ellipse(cr, ex, eyeY, std::max(0.55, 0.05 * s), std::max(0.65, 0.065 * s));
     c.setColor(palette::kInk);
     cairo_fill(cr);
@@ -140,9 +138,7 @@ void head(Canvas& c, double cx, double cy, double s, const Looks& looks, Hair ha
   const double mx = cx + f * 0.07 * s, my = cy + 0.29 * s;
   cairo_move_to(cr, mx - 0.1 * s, my - 0.01 * s);
   cairo_curve_to(cr, mx - 0.04 * s, my + 0.04 * s, mx + 0.04 * s, my + 0.04 * s, mx + 0.1 * s, my - 0.01 * s);
-  c.setColor(mix(looks.skin, palette::kRedSuit, 0.65));
-  cairo_set_line_width(cr, thin(0.055 * s));
-  cairo_stroke(cr);
+  strokeLine(c, 0.055 * s, mix(looks.skin, palette::kRedSuit, 0.65));
   hairOver(c, cx, cy, s, looks, hair);
 }
 
@@ -189,6 +185,10 @@ void torso(Canvas& c, double cx, double top, double bottom, double width, const 
   shadeFill(c, skin, cx - w * 0.22, top - w * 0.3, w * 0.44, w * 0.5, 0.6);
   torsoPath(c, cx, top, bottom, width);
   shadeFill(c, cloth, cx - w, top, 2 * w, bottom - top);
+}
+
+void strokeLine(Canvas& c, double width, const Rgb& colour, double alpha) {
+  strokeLine(c, width, colour, alpha);
 }
 
 void polygonPath(Canvas& c, std::initializer_list<Point> points, double scale) {

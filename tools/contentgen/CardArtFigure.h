@@ -40,6 +40,8 @@ void torso(Canvas& c, double cx, double top, double bottom, double width, const 
 struct Point {
   double x, y;
 };
+// Strokes the current path `width` wide, never thinner than still shows.
+void strokeLine(Canvas& c, double width, const Rgb& colour, double alpha = 1.0);
 // A closed polygon through the points, each multiplied by `scale`, as the current path.
 void polygonPath(Canvas& c, std::initializer_list<Point> points, double scale = 1);
 // An arm from the shoulder by the elbow to the hand centred on `grip`: a

@@ -64,9 +64,7 @@ void sword(Canvas& c, double x, double y, double size, double angle) {
   steel(c, {{-3.5, 0}, {-3.5, -68}, {0, -80}, {3.5, -68}, {3.5, 0}}, s);
   cairo_move_to(c.cr(), 0, -4 * s);
   cairo_line_to(c.cr(), 0, -64 * s);
-  c.setColor(palette::kWhite, 0.7);
-  cairo_set_line_width(c.cr(), std::max(0.5, 1.2 * s));
-  cairo_stroke(c.cr());
+  strokeLine(c, 1.2 * s, palette::kWhite, 0.7);
   rod(c, 2 * s, 18 * s, 5 * s, palette::kWoodDark);
   c.roundedRect(-14 * s, -3 * s, 28 * s, 5 * s, 2 * s);
   shadeFill(c, palette::kGold, -14 * s, -3 * s, 28 * s, 5 * s, 0.6);
@@ -105,9 +103,7 @@ void axe(Canvas& c, double x, double y, double size, double angle) {
   shadeFill(c, kSteelColour, 2 * s, -92 * s, 31 * s, 52 * s, 0.7);
   cairo_move_to(cr, 27 * s, -88 * s);
   cairo_curve_to(cr, 32 * s, -74 * s, 32 * s, -56 * s, 26 * s, -44 * s);
-  c.setColor(palette::kWhite, 0.8);
-  cairo_set_line_width(cr, std::max(0.6, 1.6 * s));
-  cairo_stroke(cr);
+  strokeLine(c, 1.6 * s, palette::kWhite, 0.8);
   steel(c, {{-2, -74}, {-14, -68}, {-2, -62}}, s);
   cairo_restore(cr);
 }
@@ -161,9 +157,7 @@ void torch(Canvas& c, double x, double y, double size, double angle) {
     cairo_move_to(cr, -6 * s, band * s);
     cairo_line_to(cr, 6 * s, (band + 2) * s);
   }
-  c.setColor(palette::kParchmentDark);
-  cairo_set_line_width(cr, std::max(0.5, 1.2 * s));
-  cairo_stroke(cr);
+  strokeLine(c, 1.2 * s, palette::kParchmentDark);
   flame(c, -54 * s, 44 * s);
   cairo_restore(cr);
 }
@@ -248,9 +242,7 @@ void rose(Canvas& c, double x, double y, double size, double angle) {
     const double r = 12.5 * s * (1 - t / (4.6 * kPi));
     cairo_line_to(cr, std::cos(t) * r, -82 * s + std::sin(t) * r);
   }
-  c.setColor(palette::kRedSuit.darker(0.45));
-  cairo_set_line_width(cr, std::max(0.6, 1.6 * s));
-  cairo_stroke(cr);
+  strokeLine(c, 1.6 * s, palette::kRedSuit.darker(0.45));
   cairo_restore(cr);
 }
 
@@ -272,9 +264,7 @@ void tulip(Canvas& c, double x, double y, double size, double angle) {
   shadeFill(c, palette::kGold, -15 * s, -94 * s, 30 * s, 32 * s, 0.7);
   cairo_move_to(cr, 0, -90 * s);
   cairo_curve_to(cr, -5 * s, -80 * s, -5 * s, -70 * s, 0, -64 * s);
-  c.setColor(palette::kDanger, 0.8);
-  cairo_set_line_width(cr, std::max(0.6, 1.8 * s));
-  cairo_stroke(cr);
+  strokeLine(c, 1.8 * s, palette::kDanger, 0.8);
   cairo_restore(cr);
 }
 
@@ -299,9 +289,7 @@ void fan(Canvas& c, double x, double y, double size, double angle, const Rgb& pa
   }
   cairo_new_path(cr);
   cairo_arc(cr, 0, 0, outer * 0.78, a0, a1);
-  c.setColor(palette::kGold);
-  cairo_set_line_width(cr, std::max(0.8, 5 * s));
-  cairo_stroke(cr);
+  strokeLine(c, 5 * s, palette::kGold);
   cairo_arc(cr, 0, 0, outer * 1.01, a0, a1);
   cairo_arc_negative(cr, 0, 0, inner, a1, a0);
   cairo_close_path(cr);
@@ -313,9 +301,7 @@ void fan(Canvas& c, double x, double y, double size, double angle, const Rgb& pa
     cairo_move_to(cr, 0, 0);
     cairo_line_to(cr, std::cos(f) * inner, std::sin(f) * inner);
   }
-  c.setColor(palette::kWoodDark);
-  cairo_set_line_width(cr, std::max(0.7, 2.4 * s));
-  cairo_stroke(cr);
+  strokeLine(c, 2.4 * s, palette::kWoodDark);
   cairo_restore(cr);
 }
 
@@ -327,9 +313,7 @@ void orb(Canvas& c, double x, double y, double size) {
   cairo_curve_to(cr, x - r * 0.6, y + r * 0.35, x + r * 0.6, y + r * 0.35, x + r, y);
   cairo_move_to(cr, x, y + r * 0.22);
   cairo_line_to(cr, x, y - r);
-  c.setColor(palette::kGold.darker(0.45));
-  cairo_set_line_width(cr, std::max(0.7, r * 0.16));
-  cairo_stroke(cr);
+  strokeLine(c, r * 0.16, palette::kGold.darker(0.45));
   disc(c, x, y + r * 0.24, r * 0.2, palette::kRedSuit, 0);
   // The cross on top.
   c.roundedRect(x - r * 0.12, y - r * 1.7, r * 0.24, r * 0.75, r * 0.06);
@@ -344,9 +328,7 @@ void lantern(Canvas& c, double x, double y, double size) {
   cairo_translate(cr, x, y);
   cairo_new_sub_path(cr);
   cairo_arc(cr, 0, 4 * s, 7 * s, 0, 2 * kPi);
-  c.setColor(palette::kInk);
-  cairo_set_line_width(cr, std::max(0.7, 3 * s));
-  cairo_stroke(cr);
+  strokeLine(c, 3 * s, palette::kInk);
   softGlow(c, 0, 52 * s, 42 * s, palette::kGoldLight, 0.6);
   c.roundedRect(-18 * s, 28 * s, 36 * s, 50 * s, 4 * s);
   shadeFill(c, palette::kGoldLight, -18 * s, 28 * s, 36 * s, 50 * s, 0);
@@ -360,9 +342,7 @@ void lantern(Canvas& c, double x, double y, double size) {
     cairo_move_to(cr, bx * s, 28 * s);
     cairo_line_to(cr, bx * s, 76 * s);
   }
-  c.setColor(palette::kDeepSea2);
-  cairo_set_line_width(cr, std::max(0.7, 3.5 * s));
-  cairo_stroke(cr);
+  strokeLine(c, 3.5 * s, palette::kDeepSea2);
   cairo_restore(cr);
 }
 
@@ -389,9 +369,7 @@ void conch(Canvas& c, double x, double y, double size) {
     cairo_move_to(cr, k * s, (-34 - k * 0.1) * s);
     cairo_curve_to(cr, (k + 4) * s, -24 * s, (k + 8) * s, -18 * s, (k + 12) * s, (-14 - k * 0.2) * s);
   }
-  c.setColor(shell.darker(0.45));
-  cairo_set_line_width(cr, std::max(0.6, 1.6 * s));
-  cairo_stroke(cr);
+  strokeLine(c, 1.6 * s, shell.darker(0.45));
   cairo_restore(cr);
 }
 
@@ -508,16 +486,12 @@ void captainsHat(Canvas& c, double x, double y, double size, const Rgb& felt, co
   cairo_translate(cr, 0, 0.11 * s);
   crownEdge();
   cairo_restore(cr);
-  c.setColor(braid);
-  cairo_set_line_width(cr, std::max(0.8, 0.08 * s));
-  cairo_stroke(cr);
+  strokeLine(c, 0.08 * s, braid);
   disc(c, x, y - 0.66 * s, 0.15 * s, palette::kCardFace, 0.6);
   disc(c, x, y - 0.66 * s, 0.07 * s, palette::kRedSuit, 0);
   cairo_move_to(cr, x, y - 0.81 * s);
   cairo_line_to(cr, x, y - 0.47 * s);
-  c.setColor(braid);
-  cairo_set_line_width(cr, std::max(0.8, 0.07 * s));
-  cairo_stroke(cr);
+  strokeLine(c, 0.07 * s, braid);
 }
 
 void ladysHat(Canvas& c, double x, double y, double size, const Rgb& straw, const Rgb& ribbon, double facing) {
@@ -560,9 +534,7 @@ void knitCap(Canvas& c, double x, double y, double size, const Rgb& wool) {
     cairo_move_to(cr, x + (-0.49 + 0.1225 * i) * s, y - 0.38 * s);
     cairo_line_to(cr, x + (-0.49 + 0.1225 * i) * s, y - 0.22 * s);
   }
-  c.setColor(wool.darker(0.4), 0.7);
-  cairo_set_line_width(cr, std::max(0.5, 0.03 * s));
-  cairo_stroke(cr);
+  strokeLine(c, 0.03 * s, wool.darker(0.4), 0.7);
 }
 
 void bandana(Canvas& c, double x, double y, double size, const Rgb& cloth, double facing) {

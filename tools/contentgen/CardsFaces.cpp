@@ -120,13 +120,7 @@ void fixedCard(Canvas& c, double ox, double oy) {
   cairo_new_path(cr);
   anchor(c, ox + 47, oy + 70, 64, palette::kDeepSea);
   for (int turn = 0; turn < 2; ++turn) {
-    cairo_save(cr);
-    if (turn) {
-      cairo_translate(cr, ox + card.w, oy + card.h);
-      cairo_rotate(cr, kPi);
-    } else {
-      cairo_translate(cr, ox, oy);
-    }
+    beginTurn(c, ox, oy, turn);
     rankText(c, "A", 16, 21, 21, palette::kDeepSea);
     cairo_restore(cr);
   }
