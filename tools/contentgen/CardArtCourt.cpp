@@ -386,8 +386,12 @@ void waist(Canvas& c, const Court& who, const Pose& p) {
   const double s = p.s, cx = p.cx, y = p.headY + 2.45 * s, w = p.shoulders / 2;
   if (y + 0.25 * s > p.bottom) return;
   const Rgb band = who.garment == Garment::kDress ? who.accent : palette::kWoodDark;
+  cairo_save(cr);
+  torsoPath(c, cx, p.neck(), p.bottom, p.shoulders);
+  cairo_clip(cr);
   cairo_rectangle(cr, cx - w, y, 2 * w, 0.24 * s);
   shadeFill(c, band, cx - w, y, 2 * w, 0.24 * s, 0.6);
+  cairo_restore(cr);
   if (who.garment == Garment::kDress) {
     for (int sd = -1; sd <= 1; sd += 2) {
       polygonPath(c, {{cx, y + 0.12 * s}, {cx + sd * 0.3 * s, y - 0.05 * s}, {cx + sd * 0.3 * s, y + 0.3 * s}});

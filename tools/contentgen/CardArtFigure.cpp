@@ -171,9 +171,10 @@ void torsoPath(Canvas& c, double cx, double top, double bottom, double width) {
   const double w = width / 2;
   cairo_move_to(cr, cx - w * 0.3, top);
   cairo_curve_to(cr, cx - w * 0.8, top + w * 0.02, cx - w, top + w * 0.15, cx - w, top + w * 0.5);
-  cairo_line_to(cr, cx - w * 0.96, bottom);
-  cairo_line_to(cr, cx + w * 0.96, bottom);
-  cairo_line_to(cr, cx + w, top + w * 0.5);
+  // Narrowing a little toward the waist.
+  cairo_curve_to(cr, cx - w, top + w * 1.2, cx - w * 0.84, bottom - w * 0.4, cx - w * 0.84, bottom);
+  cairo_line_to(cr, cx + w * 0.84, bottom);
+  cairo_curve_to(cr, cx + w * 0.84, bottom - w * 0.4, cx + w, top + w * 1.2, cx + w, top + w * 0.5);
   cairo_curve_to(cr, cx + w, top + w * 0.15, cx + w * 0.8, top + w * 0.02, cx + w * 0.3, top);
   cairo_curve_to(cr, cx + w * 0.2, top + w * 0.25, cx - w * 0.2, top + w * 0.25, cx - w * 0.3, top);
   cairo_close_path(cr);
@@ -188,7 +189,9 @@ void torso(Canvas& c, double cx, double top, double bottom, double width, const 
 }
 
 void strokeLine(Canvas& c, double width, const Rgb& colour, double alpha) {
-  strokeLine(c, width, colour, alpha);
+  c.setColor(colour, alpha);
+  cairo_set_line_width(c.cr(), thin(width));
+  cairo_stroke(c.cr());
 }
 
 void polygonPath(Canvas& c, std::initializer_list<Point> points, double scale) {
