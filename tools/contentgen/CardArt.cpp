@@ -356,39 +356,6 @@ void tricorn(Canvas& c, double cx, double cy, double size, const Rgb& fill, cons
   cairo_stroke(cr);
 }
 
-void shipWheel(Canvas& c, double cx, double cy, double size, const Rgb& colour) {
-  cairo_t* cr = c.cr();
-  const double r = size / 2, rim = r * 0.62;
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  for (int i = 0; i < 8; ++i) {
-    const double a = i * kPi / 4;
-    cairo_move_to(cr, cx + std::cos(a) * r * 0.18, cy + std::sin(a) * r * 0.18);
-    cairo_line_to(cr, cx + std::cos(a) * r * 0.96, cy + std::sin(a) * r * 0.96);
-  }
-  c.setColor(colour.darker(0.35));
-  cairo_set_line_width(cr, size * 0.085);
-  cairo_stroke(cr);
-  for (int i = 0; i < 8; ++i) {
-    const double a = i * kPi / 4;
-    cairo_arc(cr, cx + std::cos(a) * r * 0.93, cy + std::sin(a) * r * 0.93, size * 0.06, 0, 2 * kPi);
-    c.setColor(colour);
-    cairo_fill(cr);
-  }
-  cairo_arc(cr, cx, cy, rim, 0, 2 * kPi);
-  c.setColor(colour.darker(0.35));
-  cairo_set_line_width(cr, size * 0.12);
-  cairo_stroke_preserve(cr);
-  c.setColor(colour);
-  cairo_set_line_width(cr, size * 0.07);
-  cairo_stroke(cr);
-  cairo_arc(cr, cx, cy, r * 0.2, 0, 2 * kPi);
-  c.setColor(palette::kGold);
-  cairo_fill_preserve(cr);
-  c.setColor(colour.darker(0.5));
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
-}
-
 void anchor(Canvas& c, double cx, double cy, double size, const Rgb& colour) {
   cairo_t* cr = c.cr();
   const double s = size / 100.0;  // an anchor 100 units tall centred on (cx, cy)

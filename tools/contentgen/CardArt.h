@@ -1,7 +1,8 @@
 #pragma once
 // The shared drawing of cards: the card's frame and outline, ranks and suit
-// symbols, the court emblems and a few ornaments. Every card picture (faces,
-// backs, swords, magic faces, overlays) is drawn from these, so that all of
+// symbols, emblems (some of them worn or held by the court figures) and a
+// few ornaments. Every card picture (faces, backs, swords, magic faces,
+// overlays) is drawn from these, so that all of
 // them share one outline and one way of writing a rank.
 //
 // A card picture has a one-pixel transparent border: the body inside it has
@@ -83,7 +84,6 @@ void crown(Canvas& c, double cx, double cy, double size, const Rgb& fill, const 
 void tiara(Canvas& c, double cx, double cy, double size, const Rgb& fill, const Rgb& line);
 void cutlass(Canvas& c, double cx, double cy, double size, double angle);
 void tricorn(Canvas& c, double cx, double cy, double size, const Rgb& fill, const Rgb& line);
-void shipWheel(Canvas& c, double cx, double cy, double size, const Rgb& colour);
 void anchor(Canvas& c, double cx, double cy, double size, const Rgb& colour);
 // A ring of rope: a tan band with slanted strands.
 void ropeRing(Canvas& c, double cx, double cy, double r, double thickness);

@@ -24,7 +24,7 @@ void rose(Canvas& c, double x, double y, double size, double angle);
 void tulip(Canvas& c, double x, double y, double size, double angle);
 // A folding fan opened upward from the hand.
 void fan(Canvas& c, double x, double y, double size, double angle, const Rgb& paper);
-// Things centred on the hand.
+// Things centred on the hand (the lantern hangs from it by its ring).
 void orb(Canvas& c, double x, double y, double size);
 void lantern(Canvas& c, double x, double y, double size);
 void conch(Canvas& c, double x, double y, double size);
