@@ -369,7 +369,8 @@ void heldThing(Canvas& c, const Court& who, const Pose& p, Point g) {
       cutlass(c, g.x + std::cos(a) * 0.3 * size, g.y + std::sin(a) * 0.3 * size, size, a);
       break;
     }
-    case Held::kSpyglass: props::spyglass(c, g.x, g.y, 1.7 * s, who.side * 0.75); break;
+    // Held across the chest, below the chin, so that the arch does not cut it off.
+    case Held::kSpyglass: props::spyglass(c, g.x, g.y, 1.8 * s, -who.side * 1.15); break;
     case Held::kChart: props::chartScroll(c, g.x, g.y, 1.3 * s, who.side * 0.5); break;
     case Held::kParasol: props::parasol(c, g.x, g.y, 2.6 * s, -who.side * 0.32, who.accent); break;
     case Held::kConch: props::conch(c, g.x, g.y - 0.1 * s, 0.95 * s); break;

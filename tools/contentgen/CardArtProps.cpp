@@ -187,7 +187,7 @@ void spyglass(Canvas& c, double x, double y, double size, double angle) {
     double top, foot, width;
     Rgb colour;
   };
-  const Tube tubes[] = {{-8, 22, 7, kBrass}, {-38, -6, 9.5, kBrass}, {-80, -36, 12.5, palette::kWoodDark}};
+  const Tube tubes[] = {{-8, 22, 7, kBrass}, {-38, -6, 9.5, palette::kWoodDark}, {-80, -36, 12.5, kBrass}};
   for (const Tube& t : tubes) {
     c.roundedRect(-t.width / 2 * s, t.top * s, t.width * s, (t.foot - t.top) * s, 1.5 * s);
     shadeFill(c, t.colour, -t.width / 2 * s, t.top * s, t.width * s, (t.foot - t.top) * s, 0.6);
