@@ -128,6 +128,26 @@ struct Pose {
   double neck() const { return headY + 0.55 * s; }
 };
 
+// Clips further drawing to the figure's torso (undo with cairo_restore).
+void clipToTorso(Canvas& c, const Pose& p) {
+  cairo_save(c.cr());
+  torsoPath(c, p.cx, p.neck(), p.bottom, p.shoulders);
+  cairo_clip(c.cr());
+}
+
+// Criss-cross lacing down the middle of a bodice, from `top` to `bottom`.
+void lacing(Canvas& c, const Pose& p, double top, double bottom, double halfWidth, const Rgb& colour) {
+  const double s = p.s, cx = p.cx;
+  for (double y = top; y < bottom; y += 2 * halfWidth * s + 0.02 * s) {
+    cairo_move_to(c.cr(), cx - halfWidth * s, y);
+    cairo_line_to(c.cr(), cx + halfWidth * s, y + halfWidth * s);
+    cairo_move_to(c.cr(), cx + halfWidth * s, y);
+    cairo_line_to(c.cr(), cx - halfWidth * s, y + halfWidth * s);
+  }
+  cairo_set_line_cap(c.cr(), CAIRO_LINE_CAP_ROUND);
+  strokeLine(c, 0.055 * s, colour);
+}
+
 // Small round things in a row: pearls, buttons, studs.
 void beads(Canvas& c, const std::vector<Point>& at, double r, const Rgb& colour) {
   for (const Point& p : at) {
@@ -164,9 +184,7 @@ void ermine(Canvas& c, const Pose& p) {
 void neckline(Canvas& c, const Pose& p, const Court& who, bool lace) {
   cairo_t* cr = c.cr();
   const double cx = p.cx, n = p.neck(), s = p.s;
-  cairo_save(cr);
-  torsoPath(c, cx, n, p.bottom, p.shoulders);
-  cairo_clip(cr);
+  clipToTorso(c, p);
   cairo_save(cr);
   cairo_translate(cr, cx, n - 0.05 * s);
   cairo_scale(cr, 0.5 * s, 0.5 * s);
@@ -221,22 +239,14 @@ void garment(Canvas& c, const Court& who, const Pose& p) {
       cairo_line_to(cr, cx - 0.18 * s, b);
       cairo_close_path(cr);
       shadeFill(c, who.accent, cx - 0.42 * s, n, 0.84 * s, b - n, 0.6);
-      for (double y = n + 0.55 * s; y < b; y += 0.3 * s) {
-        cairo_move_to(cr, cx - 0.18 * s, y);
-        cairo_line_to(cr, cx + 0.18 * s, y + 0.15 * s);
-        cairo_move_to(cr, cx + 0.18 * s, y);
-        cairo_line_to(cr, cx - 0.18 * s, y + 0.15 * s);
-      }
-      goldLine(c, 0.05 * s);
+      lacing(c, p, n + 0.55 * s, b, 0.16, palette::kGold);
       neckline(c, p, who, false);
       break;
     }
     case Garment::kTunic: {
       // Parti-coloured: the far half in the second colour, a white falling
       // collar and gold buttons down the front.
-      cairo_save(cr);
-      torsoPath(c, cx, n, b, p.shoulders);
-      cairo_clip(cr);
+      clipToTorso(c, p);
       const double side = who.side;
       cairo_rectangle(cr, side > 0 ? cx : cx - w * 1.1, n, w * 1.1, b - n);
       shadeFill(c, who.accent, cx - w, n, 2 * w, b - n, 0);
@@ -293,20 +303,12 @@ void garment(Canvas& c, const Court& who, const Pose& p) {
     }
     case Garment::kDress:
       // A laced bodice under a lace collar.
-      for (double y = n + 0.6 * s; y < b - 0.1 * s; y += 0.28 * s) {
-        cairo_move_to(cr, cx - 0.14 * s, y);
-        cairo_line_to(cr, cx + 0.14 * s, y + 0.14 * s);
-        cairo_move_to(cr, cx + 0.14 * s, y);
-        cairo_line_to(cr, cx - 0.14 * s, y + 0.14 * s);
-      }
-      strokeLine(c, 0.06 * s, who.accent);
+      lacing(c, p, n + 0.6 * s, b - 0.1 * s, 0.14, who.accent);
       neckline(c, p, who, true);
       break;
     case Garment::kSailorShirt: {
       // White with stripes of the suit's colour, a neckerchief in its second.
-      cairo_save(cr);
-      torsoPath(c, cx, n, b, p.shoulders);
-      cairo_clip(cr);
+      clipToTorso(c, p);
       c.setColor(palette::kCardFace);
       cairo_paint(cr);
       for (double y = n + 0.3 * s; y < b; y += 0.34 * s) cairo_rectangle(cr, cx - w * 1.1, y, w * 2.2, 0.15 * s);
@@ -387,9 +389,7 @@ void waist(Canvas& c, const Court& who, const Pose& p) {
   const double s = p.s, cx = p.cx, y = p.headY + 2.45 * s, w = p.shoulders / 2;
   if (y + 0.25 * s > p.bottom) return;
   const Rgb band = who.garment == Garment::kDress ? who.accent : palette::kWoodDark;
-  cairo_save(cr);
-  torsoPath(c, cx, p.neck(), p.bottom, p.shoulders);
-  cairo_clip(cr);
+  clipToTorso(c, p);
   cairo_rectangle(cr, cx - w, y, 2 * w, 0.24 * s);
   shadeFill(c, band, cx - w, y, 2 * w, 0.24 * s, 0.6);
   cairo_restore(cr);
