@@ -128,16 +128,21 @@ void suitSymbol(Canvas& c, int suit, double cx, double cy, double size, const Rg
   cairo_fill(c.cr());
 }
 
+void beginTurn(Canvas& c, double ox, double oy, int turn) {
+  cairo_t* cr = c.cr();
+  cairo_save(cr);
+  if (turn) {
+    cairo_translate(cr, ox + cardSize().w, oy + cardSize().h);
+    cairo_rotate(cr, kPi);
+  } else {
+    cairo_translate(cr, ox, oy);
+  }
+}
+
 void cornerIndex(Canvas& c, double ox, double oy, const std::string& rank, int suit, const Rgb& colour) {
   cairo_t* cr = c.cr();
   for (int turn = 0; turn < 2; ++turn) {
-    cairo_save(cr);
-    if (turn == 1) {
-      cairo_translate(cr, ox + cardSize().w, oy + cardSize().h);
-      cairo_rotate(cr, kPi);
-    } else {
-      cairo_translate(cr, ox, oy);
-    }
+    beginTurn(c, ox, oy, turn);
     const double squeeze = rank.size() > 1 ? 0.72 : 1.0;
     rankText(c, rank, 13.5, 17, 21, colour, squeeze);
     if (suit > 0) suitSymbol(c, suit, 13.5, 35, 16, colour);
@@ -351,39 +356,6 @@ void tricorn(Canvas& c, double cx, double cy, double size, const Rgb& fill, cons
   cairo_stroke(cr);
 }
 
-void shipWheel(Canvas& c, double cx, double cy, double size, const Rgb& colour) {
-  cairo_t* cr = c.cr();
-  const double r = size / 2, rim = r * 0.62;
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  for (int i = 0; i < 8; ++i) {
-    const double a = i * kPi / 4;
-    cairo_move_to(cr, cx + std::cos(a) * r * 0.18, cy + std::sin(a) * r * 0.18);
-    cairo_line_to(cr, cx + std::cos(a) * r * 0.96, cy + std::sin(a) * r * 0.96);
-  }
-  c.setColor(colour.darker(0.35));
-  cairo_set_line_width(cr, size * 0.085);
-  cairo_stroke(cr);
-  for (int i = 0; i < 8; ++i) {
-    const double a = i * kPi / 4;
-    cairo_arc(cr, cx + std::cos(a) * r * 0.93, cy + std::sin(a) * r * 0.93, size * 0.06, 0, 2 * kPi);
-    c.setColor(colour);
-    cairo_fill(cr);
-  }
-  cairo_arc(cr, cx, cy, rim, 0, 2 * kPi);
-  c.setColor(colour.darker(0.35));
-  cairo_set_line_width(cr, size * 0.12);
-  cairo_stroke_preserve(cr);
-  c.setColor(colour);
-  cairo_set_line_width(cr, size * 0.07);
-  cairo_stroke(cr);
-  cairo_arc(cr, cx, cy, r * 0.2, 0, 2 * kPi);
-  c.setColor(palette::kGold);
-  cairo_fill_preserve(cr);
-  c.setColor(colour.darker(0.5));
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
-}
-
 void anchor(Canvas& c, double cx, double cy, double size, const Rgb& colour) {
   cairo_t* cr = c.cr();
   const double s = size / 100.0;  // an anchor 100 units tall centred on (cx, cy)
@@ -414,6 +386,26 @@ void anchor(Canvas& c, double cx, double cy, double size, const Rgb& colour) {
   }
   cairo_fill(cr);
   cairo_restore(cr);
+}
+
+void ropeRing(Canvas& c, double cx, double cy, double r, double thickness) {
+  cairo_t* cr = c.cr();
+  cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+  c.setColor(palette::kParchmentDark.darker(0.1));
+  cairo_set_line_width(cr, thickness);
+  cairo_stroke(cr);
+  const int strands = static_cast<int>(2 * kPi * r / (thickness * 0.9));
+  for (int i = 0; i < strands; ++i) {
+    const double a = 2 * kPi * i / strands;
+    const double ca = std::cos(a), sa = std::sin(a);
+    const double inner = r - thickness / 2, outer = r + thickness / 2;
+    cairo_move_to(cr, cx + ca * inner, cy + sa * inner);
+    const double b = a + 0.5 * thickness / r;
+    cairo_line_to(cr, cx + std::cos(b) * outer, cy + std::sin(b) * outer);
+  }
+  c.setColor(palette::kWood, 0.7);
+  cairo_set_line_width(cr, std::max(0.7, thickness * 0.2));
+  cairo_stroke(cr);
 }
 
 void star(Canvas& c, double cx, double cy, double outer, double inner, int points) {

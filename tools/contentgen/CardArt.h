@@ -1,7 +1,8 @@
 #pragma once
 // The shared drawing of cards: the card's frame and outline, ranks and suit
-// symbols, the court emblems and a few ornaments. Every card picture (faces,
-// backs, swords, magic faces, overlays) is drawn from these, so that all of
+// symbols, emblems (some of them worn or held by the court figures) and a
+// few ornaments. Every card picture (faces, backs, swords, magic faces,
+// overlays) is drawn from these, so that all of
 // them share one outline and one way of writing a rank.
 //
 // A card picture has a one-pixel transparent border: the body inside it has
@@ -66,6 +67,11 @@ void suitSymbol(Canvas& c, int suit, double cx, double cy, double size, const Rg
 // Writes the text path only (for outlined lettering), centred as above.
 void rankPath(Canvas& c, const std::string& text, double cx, double cy, double size, double squeeze = 1.0);
 
+// Moves the drawing's origin to the card's top-left corner (turn 0), or to
+// its bottom-right one turned half round (turn 1), for what a card shows
+// twice about its middle; saves the state first (undo with cairo_restore).
+void beginTurn(Canvas& c, double ox, double oy, int turn);
+
 // The rank and suit in the top-left corner and, turned half round, in the
 // bottom-right one (no suit mark for suit 0).
 void cornerIndex(Canvas& c, double ox, double oy, const std::string& rank, int suit, const Rgb& colour);
@@ -78,8 +84,9 @@ void crown(Canvas& c, double cx, double cy, double size, const Rgb& fill, const 
 void tiara(Canvas& c, double cx, double cy, double size, const Rgb& fill, const Rgb& line);
 void cutlass(Canvas& c, double cx, double cy, double size, double angle);
 void tricorn(Canvas& c, double cx, double cy, double size, const Rgb& fill, const Rgb& line);
-void shipWheel(Canvas& c, double cx, double cy, double size, const Rgb& colour);
 void anchor(Canvas& c, double cx, double cy, double size, const Rgb& colour);
+// A ring of rope: a tan band with slanted strands.
+void ropeRing(Canvas& c, double cx, double cy, double r, double thickness);
 void star(Canvas& c, double cx, double cy, double outer, double inner, int points);
 void compassRose(Canvas& c, double cx, double cy, double radius, const Rgb& light, const Rgb& dark);
 void hammer(Canvas& c, double cx, double cy, double size, double angle);

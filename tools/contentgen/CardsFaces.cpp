@@ -4,41 +4,11 @@
 #include <cmath>
 
 #include "CardArt.h"
+#include "CardArtCourt.h"
 #include "Generator.h"
 #include "Materials.h"
 
 using namespace cardart;
-
-namespace {
-
-Rgb courtTint(int suit) {
-  return suit == kHearts || suit == kDiamonds ? palette::kRedSuit.lighter(0.9) : palette::kSky.lighter(0.72);
-}
-
-void classicCourt(Canvas& c, double ox, double oy, int suit, int rankIndex) {
-  cairo_t* cr = c.cr();
-  const Rgb ink = suitColour(suit);
-  c.roundedRect(ox + 23, oy + 15, 48, 104, 5);
-  c.setColor(courtTint(suit));
-  cairo_fill_preserve(cr);
-  strokeGoldEdge(c, 2.0);
-  cairo_new_path(cr);
-  // The emblem above, the suit below, parted by a gold line.
-  const double ex = ox + 47, ey = oy + 50;
-  switch (rankIndex) {
-    case 12: crown(c, ex, ey, 40, palette::kGold, ink); break;
-    case 11: tiara(c, ex, ey, 42, palette::kGold, ink); break;
-    default: cutlass(c, ex + 2, ey + 3, 56, -kPi / 4); break;
-  }
-  cairo_move_to(cr, ox + 29, oy + 74);
-  cairo_line_to(cr, ox + 65, oy + 74);
-  c.setColor(palette::kGold.darker(0.2));
-  cairo_set_line_width(cr, 1.2);
-  cairo_stroke(cr);
-  suitSymbol(c, suit, ox + 47, oy + 95, 28, ink);
-}
-
-}  // namespace
 
 void cardart::classicMarks(Canvas& c, double ox, double oy, int suit, int rankIndex) {
   const Rgb ink = suitColour(suit);
@@ -49,7 +19,7 @@ void cardart::classicMarks(Canvas& c, double ox, double oy, int suit, int rankIn
     cairo_stroke(c.cr());
     suitSymbol(c, suit, ox + 47, oy + 67, 60, ink);
   } else if (rankIndex >= 10) {
-    classicCourt(c, ox, oy, suit, rankIndex);
+    courtPicture(c, ox, oy, kClassic, suit, rankIndex);
   } else {
     pips(c, ox, oy, rankIndex + 1, suit, 19, ink);
   }
@@ -61,27 +31,6 @@ namespace {
 void classicFace(Canvas& c, double ox, double oy, int suit, int rankIndex) {
   plainBody(c, ox, oy, palette::kCardFace);
   classicMarks(c, ox, oy, suit, rankIndex);
-}
-
-// A ring of rope: a tan band with slanted strands.
-void ropeRing(Canvas& c, double cx, double cy, double r, double thickness) {
-  cairo_t* cr = c.cr();
-  cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
-  c.setColor(palette::kParchmentDark.darker(0.1));
-  cairo_set_line_width(cr, thickness);
-  cairo_stroke(cr);
-  const int strands = static_cast<int>(2 * kPi * r / (thickness * 0.9));
-  for (int i = 0; i < strands; ++i) {
-    const double a = 2 * kPi * i / strands;
-    const double ca = std::cos(a), sa = std::sin(a);
-    const double inner = r - thickness / 2, outer = r + thickness / 2;
-    cairo_move_to(cr, cx + ca * inner, cy + sa * inner);
-    const double b = a + 0.5 * thickness / r;
-    cairo_line_to(cr, cx + std::cos(b) * outer, cy + std::sin(b) * outer);
-  }
-  c.setColor(palette::kWood, 0.7);
-  cairo_set_line_width(cr, std::max(0.7, thickness * 0.2));
-  cairo_stroke(cr);
 }
 
 void seaBody(Canvas& c, double ox, double oy, uint32_t seed) {
@@ -113,32 +62,6 @@ void seaBody(Canvas& c, double ox, double oy, uint32_t seed) {
   cairo_stroke(cr);
 }
 
-void seaCourt(Canvas& c, double ox, double oy, int suit, int rankIndex) {
-  cairo_t* cr = c.cr();
-  const Rgb ink = suitColour(suit);
-  const double cx = ox + 47, cy = oy + 67;
-  cairo_arc(cr, cx, cy, 27, 0, 2 * kPi);
-  cairo_pattern_t* sea = cairo_pattern_create_radial(cx - 8, cy - 10, 2, cx, cy, 28);
-  const Rgb light = palette::kSkyPale, deep = palette::kSky;
-  cairo_pattern_add_color_stop_rgb(sea, 0, light.r, light.g, light.b);
-  cairo_pattern_add_color_stop_rgb(sea, 1, deep.r, deep.g, deep.b);
-  cairo_set_source(cr, sea);
-  cairo_fill(cr);
-  cairo_pattern_destroy(sea);
-  switch (rankIndex) {
-    case 12: tricorn(c, cx, cy + 1, 44, palette::kDeepSea, palette::kGold); break;
-    case 11: shipWheel(c, cx, cy, 40, palette::kWood); break;
-    default: anchor(c, cx, cy + 1, 38, palette::kDeepSea); break;
-  }
-  ropeRing(c, cx, cy, 27, 3.2);
-  suitSymbol(c, suit, cx, oy + 28, 17, ink);
-  cairo_save(cr);
-  cairo_translate(cr, cx, oy + 106);
-  cairo_rotate(cr, kPi);
-  suitSymbol(c, suit, 0, 0, 17, ink);
-  cairo_restore(cr);
-}
-
 void seaFace(Canvas& c, double ox, double oy, int suit, int rankIndex) {
   const Rgb ink = suitColour(suit);
   seaBody(c, ox, oy, static_cast<uint32_t>(suit * 31 + rankIndex + 7));
@@ -146,7 +69,7 @@ void seaFace(Canvas& c, double ox, double oy, int suit, int rankIndex) {
     compassRose(c, ox + 47, oy + 67, 40, palette::kParchment, palette::kParchmentDark);
     suitSymbol(c, suit, ox + 47, oy + 67, 48, ink);
   } else if (rankIndex >= 10) {
-    seaCourt(c, ox, oy, suit, rankIndex);
+    courtPicture(c, ox, oy, kSeaFaring, suit, rankIndex);
   } else {
     // A faint chart rose behind the pips.
     cairo_push_group(c.cr());
@@ -197,13 +120,7 @@ void fixedCard(Canvas& c, double ox, double oy) {
   cairo_new_path(cr);
   anchor(c, ox + 47, oy + 70, 64, palette::kDeepSea);
   for (int turn = 0; turn < 2; ++turn) {
-    cairo_save(cr);
-    if (turn) {
-      cairo_translate(cr, ox + card.w, oy + card.h);
-      cairo_rotate(cr, kPi);
-    } else {
-      cairo_translate(cr, ox, oy);
-    }
+    beginTurn(c, ox, oy, turn);
     rankText(c, "A", 16, 21, 21, palette::kDeepSea);
     cairo_restore(cr);
   }
