@@ -85,7 +85,7 @@ std::vector<TLoadingStep> loadingOrder() {
       {5, "cannon fire", nullptr},
       {5, "ship battle", nullptr},
       {5, "card-set selection", nullptr},
-      {5, "card back", [] { setCardBack(settings().numerRewersu); }},
+      {5, "card back", [] { setCardBack(settings().numerRewersu); }, nullptr},
       {5, "profiles", nullptr},
   };
 }

@@ -18,7 +18,7 @@ struct TLoadingStep {
   std::string what;
   std::function<void()> run;
   // Names the files the step reads, for the content check (nothing: none).
-  std::function<void(ContentCheck&)> check;
+  std::function<void(ContentCheck&)> check = nullptr;
 };
 
 class TLoadingScreen : public TEkran {
