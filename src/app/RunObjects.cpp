@@ -20,6 +20,7 @@
 #include "gui/GuiSounds.h"
 #include "gui/Mouse.h"
 #include "quest/LevelManager.h"
+#include "quest/MapStages.h"
 #include "quest/ProfileManager.h"
 #include "resources/Background.h"
 #include "resources/FontCache.h"
@@ -77,8 +78,11 @@ void createRunObjects() {
   o.make<TMouse>();
   o.make<TFrameState>();
   o.make<TCardCatalogue>();
+  o.make<TMapStages>();
   o.make<TLevelManager>();
-  o.make<TProfileManager, TLevelPlayers>();
+  auto& profiles = o.make<TProfileManager, TLevelPlayers>();
+  // The players' progress is saved after every screen and when the game quits.
+  o.afterScreen = [&profiles] { profiles.save(); };
   // The effect lists: fire-and-forget effects made by any screen.
   o.make<TParticles>();
   o.make<TEmitters>();
@@ -130,6 +134,7 @@ void createRunObjects() {
 
   // Quitting stops the music first, then saves.
   frameState().beforeQuit.push_back([&sound] { sound.stopMusic(); });
+  frameState().beforeQuit.push_back([&profiles] { profiles.save(); });
   frameState().beforeQuit.push_back([&options] { options.saveOptions(); });
   // Effects timed by the clock go on after the pause from where they stood.
   frameState().onPause.push_back([] {
