@@ -29,8 +29,7 @@ int highestStage(const TRCMFile& file) {
 
 // The count at `n`'s `countEntry`, bounded by the entries beside it.
 int listed(const TRCMFile& file, int n, const std::string& countEntry) {
-  const std::string key = stageKey(n, countEntry);
-  return filenumbers::boundedCount(file, key, filenumbers::entriesBeside(file, key));
+  return filenumbers::listCount(file, stageKey(n, countEntry));
 }
 
 std::vector<std::string> listedIds(const TRCMFile& file, int n, const std::string& group) {
@@ -104,7 +103,7 @@ void TLevelManager::_setupStagesConnection() {
 void TLevelManager::_setupMagics(const std::string& path) {
   magics.clear();
   auto file = loadDataFile(path);
-  const int rows = filenumbers::boundedCount(*file, "magics::i", filenumbers::entriesBeside(*file, "magics::i"));
+  const int rows = filenumbers::listCount(*file, "magics::i");
   for (int n = 1; n <= rows; ++n) {
     auto row = std::make_unique<TLevelMagic>();
     row->levelN = n;

@@ -31,7 +31,7 @@ TRoute readRoute(const TRCMFile& file, int s, int r) {
   TRoute route;
   const std::string key = stopKey(s, "route" + std::to_string(r) + "::");
   route.toStage = filenumbers::toInt(file.getFloat(key + "stageTo"));
-  const int pieces = filenumbers::boundedCount(file, key + "lines", filenumbers::entriesBeside(file, key + "lines"));
+  const int pieces = filenumbers::listCount(file, key + "lines");
   for (int l = 1; l <= pieces; ++l) {
     const std::string line = key + "line" + std::to_string(l);
     TRouteLine piece;
@@ -47,7 +47,7 @@ TRoute readRoute(const TRCMFile& file, int s, int r) {
 // The stage ids listed under "::" + count and "::" + entry + k of stop group s.
 std::vector<int> listedStages(const TRCMFile& file, int s, const std::string& count, const std::string& entry) {
   std::vector<int> ids;
-  const int n = filenumbers::boundedCount(file, stopKey(s, count), filenumbers::entriesBeside(file, stopKey(s, count)));
+  const int n = filenumbers::listCount(file, stopKey(s, count));
   for (int k = 1; k <= n; ++k) ids.push_back(filenumbers::toInt(file.getFloat(stopKey(s, entry + std::to_string(k)))));
   return ids;
 }

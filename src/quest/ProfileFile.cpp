@@ -102,10 +102,8 @@ class Reader {
     return std::isfinite(v) ? std::clamp(v, lo, hi) : otherwise;
   }
   std::string text(const std::string& key) const { return file_.getString(key); }
-  // The count at `key`, never more than the entries (or groups) beside it.
-  int entries(const std::string& key) const {
-    return filenumbers::boundedCount(file_, key, filenumbers::entriesBeside(file_, key));
-  }
+  // The count at `key`, never more than the other entries (or the groups) beside it.
+  int entries(const std::string& key) const { return filenumbers::listCount(file_, key); }
   int groups(const std::string& key) const {
     return filenumbers::boundedCount(file_, key, filenumbers::groupsBeside(file_, key));
   }

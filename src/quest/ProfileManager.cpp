@@ -81,9 +81,10 @@ void TProfileManager::loadProfiles() {
   }
   const auto list = loadDataFile(*copy);
   const std::string wanted = upperAscii(list->getString("Profiles::ActProfile"));
-  const int listed = filenumbers::boundedCount(*list, "Profiles::i", filenumbers::entriesBeside(*list, "Profiles::i"));
+  const int listed = filenumbers::listCount(*list, "Profiles::i");
   for (int j = 1; j <= listed; ++j) {
     const std::string key = "Profiles::Profile" + std::to_string(j);
+    if (list->valueCount(key) == 0) continue;
     const std::string listedName = list->getString(key, 0), listedFolder = list->getString(key, 1);
     std::string name = repairedProfileName(listedName);
     if (name.empty()) name = txtFirstPlayer;
@@ -169,7 +170,7 @@ TProfilePtr TProfileManager::createNewProfile(const std::string& name) {
   const bool first = !profile && profiles.empty();
   const std::string wanted = first ? txtFirstPlayer : std::string(trimBlanks(name));
   if (const std::string problem = nameProblem(wanted); !problem.empty()) {
-    logWarning("profile", "No profile is made for the name \"" + wanted + "\": " + problem + ".");
+    logWarning("profile", "No profile is made for the name \"" + wanted + "\": " + problem);
     return nullptr;
   }
   auto created = std::make_shared<TProfile>();
@@ -185,7 +186,7 @@ TProfilePtr TProfileManager::createNewProfile(const std::string& name) {
 bool TProfileManager::renameProfile(TProfile& renamed, const std::string& name) {
   const std::string wanted(trimBlanks(name));
   if (const std::string problem = nameProblem(wanted, &renamed); !problem.empty()) {
-    logWarning("profile", "The profile \"" + renamed.name + "\" keeps its name; \"" + wanted + "\": " + problem + ".");
+    logWarning("profile", "The profile \"" + renamed.name + "\" keeps its name; \"" + wanted + "\": " + problem);
     return false;
   }
   renamed.folder = _freeFolderFor(wanted, &renamed);
