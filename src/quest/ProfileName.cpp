@@ -1,30 +1,24 @@
 #include "quest/ProfileName.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/Strings.h"
+#include "platform/TextCodec.h"
 
 const char* const kForbiddenNameChars = "\"{}()[]+-= *!@#$%^&\\/?<>.,:;'";
 
 namespace {
 
-// The character at text[i]: its code, and its length in bytes; 0 when the
-// bytes there are not UTF-8 (overlong forms, surrogates and values beyond
-// Unicode included).
-size_t decodeOne(const std::string& text, size_t i, char32_t& code) {
-  const auto byte = static_cast<unsigned char>(text[i]);
-  const int extra = byte < 0x80 ? 0 : (byte >> 5) == 6 ? 1 : (byte >> 4) == 14 ? 2 : (byte >> 3) == 30 ? 3 : -1;
-  if (extra < 0 || i + static_cast<size_t>(extra) >= text.size() + (extra == 0 ? 1 : 0)) return 0;
-  code = extra == 0 ? byte : extra == 1 ? byte & 0x1F : extra == 2 ? byte & 0x0F : byte & 0x07;
-  for (int k = 1; k <= extra; ++k) {
-    const auto next = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
-    if ((next & 0xC0) != 0x80) return 0;
-    code = (code << 6) | (next & 0x3F);
-  }
-  static const char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
-  if (code < kLeast[extra] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return 0;
-  return static_cast<size_t>(extra) + 1;
+// The character at `pos`, which moves past it; nothing, and one byte on,
+// where the bytes are not UTF-8.
+std::optional<char32_t> nextCharacter(const std::string& text, size_t& pos) {
+  const size_t start = pos;
+  const char32_t code = textcodec::nextCodePoint(text, pos);
+  // A malformed sequence reads as the replacement character, one byte long.
+  if (code == 0xFFFD && pos - start == 1) return std::nullopt;
+  return code;
 }
 
 // The characters of the text; a byte that is not UTF-8 is taken as the
@@ -32,36 +26,13 @@ size_t decodeOne(const std::string& text, size_t i, char32_t& code) {
 std::vector<char32_t> decode(const std::string& text, bool& valid) {
   std::vector<char32_t> out;
   valid = true;
-  for (size_t i = 0; i < text.size();) {
-    char32_t code = 0;
-    const size_t length = decodeOne(text, i, code);
-    if (length == 0) {
-      valid = false;
-      out.push_back(static_cast<unsigned char>(text[i++]));
-    } else {
-      out.push_back(code);
-      i += length;
-    }
+  for (size_t pos = 0; pos < text.size();) {
+    const size_t start = pos;
+    const auto code = nextCharacter(text, pos);
+    valid = valid && code.has_value();
+    out.push_back(code ? *code : static_cast<unsigned char>(text[start]));
   }
   return out;
-}
-
-void encode(char32_t code, std::string& out) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
 }
 
 // The simple Unicode upper-case mapping of the letters a player can type in
@@ -88,7 +59,7 @@ bool isControl(char32_t c) { return c < 32 || (c >= 0x7F && c < 0xA0); }
 std::string upperName(const std::string& name) {
   bool valid = true;
   std::string out;
-  for (char32_t c : decode(std::string(trimBlanks(name)), valid)) encode(upper(c), out);
+  for (char32_t c : decode(std::string(trimBlanks(name)), valid)) textcodec::appendUtf8(out, upper(c));
   return out;
 }
 
@@ -145,11 +116,10 @@ std::string profileNameProblem(const std::string& name) {
 
 std::string repairedProfileName(const std::string& name) {
   std::string out;
-  for (size_t i = 0; i < name.size();) {
-    char32_t code = 0;
-    const size_t length = decodeOne(name, i, code);
-    if (length > 0 && !isControl(code)) out += name.substr(i, length);
-    i += length > 0 ? length : 1;
+  for (size_t pos = 0; pos < name.size();) {
+    const size_t start = pos;
+    const auto code = nextCharacter(name, pos);
+    if (code && !isControl(*code)) out += name.substr(start, pos - start);
   }
   return std::string(trimBlanks(out));
 }
