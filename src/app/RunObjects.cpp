@@ -81,8 +81,12 @@ void createRunObjects() {
   o.make<TMapStages>();
   o.make<TLevelManager>();
   auto& profiles = o.make<TProfileManager, TLevelPlayers>();
-  // The players' progress is saved after every screen and when the game quits.
-  o.afterScreen = [&profiles] { profiles.save(); };
+  // The players' progress is saved after every screen and when the game
+  // quits; a player is told once when it cannot be.
+  o.afterScreen = [&profiles] {
+    profiles.save();
+    if (profiles.takeNewSaveFailure()) showNotice(profiles.txtNotSaved, nullptr);
+  };
   // The effect lists: fire-and-forget effects made by any screen.
   o.make<TParticles>();
   o.make<TEmitters>();

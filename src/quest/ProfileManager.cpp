@@ -46,6 +46,7 @@ void TProfileManager::setup() {
   txtUsuniecieProfilu1 = txtLine(texts, 8);
   txtUsuniecieProfilu2 = txtLine(texts, 9);
   txtFirstPlayer = txtLine(texts, 10);
+  txtNotSaved = txtLine(texts, 11);
 }
 
 TProfilePtr TProfileManager::loadProfile(const std::string& path) {
@@ -119,7 +120,20 @@ void TProfileManager::_setupCurrent() {
   profile->setupMapStages();
 }
 
+bool TProfileManager::_saveFailing() const {
+  return listFile_.failing() ||
+         (profile && (profile->profileFile.failing() || profile->questLevelFile.failing() ||
+                      profile->freePlayLevelFile.failing()));
+}
+
+bool TProfileManager::takeNewSaveFailure() {
+  const bool told = newSaveFailure_;
+  newSaveFailure_ = false;
+  return told;
+}
+
 int TProfileManager::save() {
+  const bool wasFailing = _saveFailing();
   auto list = newDataFile();
   list->setFloat("Profiles::i", static_cast<float>(profiles.size()));
   list->setString("Profiles::ActProfile", profile ? profile->getMyID() : "NULL");
@@ -133,6 +147,7 @@ int TProfileManager::save() {
                               "the profile list");
   if (saved) grantFolderAccess(listPath());
   if (profile) saved = profile->save() == 1 && saved;
+  if (!saved && !wasFailing && _saveFailing()) newSaveFailure_ = true;
   return saved ? 1 : 0;
 }
 
@@ -214,6 +229,6 @@ void TProfileManager::getAktProfile() {
 void TProfileManager::findAktProfile() { profile = profiles.empty() ? nullptr : profiles.front(); }
 
 void TProfileManager::checkContent(ContentCheck& check) {
-  check.needText(kTexts, "profile manager", "texts", 10);
+  check.needText(kTexts, "profile manager", "texts", 11);
   check.needText("txt/#LANG#/dates.txt", "profile manager", "calendar dates", 13);
 }

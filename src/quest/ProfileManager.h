@@ -34,6 +34,9 @@ class TProfileManager : public TLevelPlayers {
   void loadProfiles();
   // Writes the list and then the current profile: 1 when both were saved.
   int save();
+  // True once when saving has just begun to fail, so the player is told once
+  // (not after every screen) until saving works again.
+  bool takeNewSaveFailure();
 
   // Makes a profile, appends it, makes it current and saves everything. The
   // very first profile is named txtFirstPlayer whatever is asked; otherwise
@@ -65,6 +68,7 @@ class TProfileManager : public TLevelPlayers {
   TProfilePtr profile;                // the current profile, or none
   std::vector<TProfilePtr> profiles;  // in the list file's order
   std::string txtAlready, txtUsuniecieProfilu1, txtUsuniecieProfilu2, txtFirstPlayer;
+  std::string txtNotSaved;  // told when saving the progress fails
 
  private:
   // A folder for a profile of that name that no listed profile uses and no
@@ -73,8 +77,10 @@ class TProfileManager : public TLevelPlayers {
   // A repaired name that no earlier profile uses.
   std::string _uniqueName(const std::string& name) const;
   void _setupCurrent();
+  bool _saveFailing() const;
 
   TSaveFile listFile_;
+  bool newSaveFailure_ = false;
 };
 
 // The profile manager of the run.

@@ -29,6 +29,8 @@ class TSaveFile {
   std::optional<std::string> goodCopy(const std::string& path) const;
 
   bool isGoodFile(const std::string& path) const;
+  // The last save failed (and was reported).
+  bool failing() const { return failureReported_; }
   static std::string lastGoodPath(const std::string& path) { return path + ".last-good"; }
 
  private:

@@ -140,7 +140,10 @@ TEST_F(ProfileManagerTest, ListedNamesAreRepairedAndNeverLeadOutsideTheProfileFo
     EXPECT_EQ(file.rfind("Profiles/", 0), 0u) << file;
     EXPECT_EQ(file.find(".."), std::string::npos) << file;
   }
-  // The list is still a list, not a profile written over it.
+  // A profile without a name has no folder and is never written, least of
+  // all over the list.
+  TProfile nameless;
+  EXPECT_EQ(nameless.save(), 0);
   EXPECT_EQ(loadDataFile(TProfileManager::listPath())->getInt("Profiles::i"), 1);
 }
 
@@ -156,6 +159,26 @@ TEST_F(ProfileManagerTest, TheCurrentProfileIsTheOneTheListNamesAndAMissingOneIs
   TProfileManager& m = restart();
   EXPECT_EQ(m.profiles.size(), 2u);
   EXPECT_EQ(m.profile, nullptr);
+}
+
+TEST_F(ProfileManagerTest, APlayerIsToldOnceWhenProgressCannotBeSaved) {
+  TProfilePtr p = manager_->createNewProfile();
+  EXPECT_FALSE(manager_->takeNewSaveFailure());
+  EXPECT_FALSE(manager_->txtNotSaved.empty());
+  auto block = [&] {
+    std::filesystem::remove_all(p->folderPath());
+    std::ofstream(p->folderPath()) << "a file where the folder should be";
+  };
+  for (int spell = 0; spell < 2; ++spell) {
+    block();
+    EXPECT_EQ(manager_->save(), 0);
+    EXPECT_TRUE(manager_->takeNewSaveFailure());
+    EXPECT_EQ(manager_->save(), 0);
+    EXPECT_FALSE(manager_->takeNewSaveFailure()) << "told once, not after every screen";
+    files::removeFile(p->folderPath());
+    EXPECT_EQ(manager_->save(), 1);
+    EXPECT_FALSE(manager_->takeNewSaveFailure());
+  }
 }
 
 }  // namespace
