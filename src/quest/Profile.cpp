@@ -399,7 +399,7 @@ std::shared_ptr<TSword> TProfile::newStoredSword() {
 std::string TProfile::CountDateString(int day) {
   static std::string loadedPath;
   static std::shared_ptr<TTxtFile> dates;
-  const std::string path = languagePath("txt/#LANG#/dates.txt");
+  const std::string path = languagePath(TProfileManager::kDates);
   if (!dates || loadedPath != path) {
     dates = loadTxtFile(path);
     loadedPath = path;

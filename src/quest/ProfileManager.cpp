@@ -230,5 +230,13 @@ void TProfileManager::findAktProfile() { profile = profiles.empty() ? nullptr : 
 
 void TProfileManager::checkContent(ContentCheck& check) {
   check.needText(kTexts, "profile manager", "texts", 11);
-  check.needText("txt/#LANG#/dates.txt", "profile manager", "calendar dates", 13);
+  check.needText(kDates, "profile manager", "calendar dates", 13);
+  // Each month's line names the month for every one of its 28 days.
+  const auto dates = files::readText(languagePath(kDates));
+  if (!dates) return;
+  const std::vector<std::string> lines = splitLines(*dates);
+  for (size_t month = 0; month < 12 && month < lines.size(); ++month)
+    if (std::count(lines[month].begin(), lines[month].end(), '|') != 27)
+      check.problem(languagePath(kDates), "line " + std::to_string(month + 1) + " does not name the month for 28 days",
+                    "profile manager", "calendar dates");
 }

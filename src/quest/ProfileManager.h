@@ -22,6 +22,7 @@ class ContentCheck;
 class TProfileManager : public TLevelPlayers {
  public:
   static constexpr const char* kTexts = "txt/#LANG#/profileManager.txt";
+  static constexpr const char* kDates = "txt/#LANG#/dates.txt";
 
   TProfileManager();
 

@@ -90,6 +90,9 @@ TEST(Content, BrokenContentIsNamedWithWhatAskedForIt) {
       {"an unlock condition", [](GameFolderCopy& g) {
          g.write("data/stages.dat", gameFileWith("data/stages.dat", "unlockedStage1 = 0", "unlockedStage1 = 34"));
        }, "a condition names stage 34, which does not exist (level manager stages::stage1::unlockConditions)"},
+      {"a month of the calendar", [](GameFolderCopy& g) {
+         g.write("txt/en/dates.txt", gameFileWith("txt/en/dates.txt", "March|March|", "March|"));
+       }, "txt/en/dates.txt: line 3 does not name the month for 28 days (profile manager calendar dates)"},
       {"a map stop numbered unlike its group", [](GameFolderCopy& g) {
          g.write("data/mapStages.dat", gameFileWith("data/mapStages.dat", "id = 2", "id = 20"));
        }, "stop 2 has another id than its group number (map stages mapStages::stage2::id)"},
