@@ -58,10 +58,13 @@ TEST_F(ProfileKillTest, AKillAtAnyMomentOfSavingNeverLeavesAProfileThatLoadsWors
       saveForever(pipeEnds[1]);
     }
     close(pipeEnds[1]);
-    usleep(std::uniform_int_distribution<useconds_t>(500, 40000)(chance));
+    // The kill falls among the saves, once the child has loaded and saved once.
+    int gold = 0;
+    if (read(pipeEnds[0], &gold, sizeof gold) == sizeof gold) confirmed = gold;
+    usleep(std::uniform_int_distribution<useconds_t>(0, 30000)(chance));
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
-    for (int gold = 0; read(pipeEnds[0], &gold, sizeof gold) == sizeof gold;) confirmed = gold;
+    while (read(pipeEnds[0], &gold, sizeof gold) == sizeof gold) confirmed = gold;
     close(pipeEnds[0]);
 
     TProfileManager& m = restart();
