@@ -9,6 +9,10 @@
 #include "gui/Mouse.h"
 #include "platform/Input.h"
 #include "platform/Platform.h"
+#include "quest/LevelManager.h"
+#include "quest/MapStages.h"
+#include "quest/ProfileManager.h"
+#include "quest/QuestTable.h"
 
 namespace {
 
@@ -20,6 +24,14 @@ std::string backToMenu(const std::string& id, const char* why) {
 // Quest steps work on the current player's profile; without one they lead
 // back to the main menu.
 std::string withoutProfile(const char* step) { return backToMenu(step, "needs a player profile"); }
+
+// Hands a level to the card table; a level that could not be built is never
+// handed over.
+bool handToTable(const TLevelPtr& level) {
+  if (!level) return false;
+  if (TQuestTable* table = questTable()) table->setLevel(level);
+  return true;
+}
 
 }  // namespace
 
@@ -56,9 +68,59 @@ int Control::mainLoop() {
 
 std::string Control::notBuiltYet(const std::string& id) { return backToMenu(id, "is not built yet"); }
 
-std::string Control::QUEST_Back_to_Map() { return withoutProfile("POWROT-NA-MAPE-Z-GRY"); }
-std::string Control::STAGE_LOST() { return withoutProfile("LOSE-STAGE"); }
-std::string Control::RESTART_Level() { return withoutProfile("RESTART-LEVEL"); }
-std::string Control::RESUME_Quest() { return withoutProfile("RESUME-QUEST"); }
-std::string Control::NEW_Quest() { return withoutProfile("NEW-QUEST"); }
-std::string Control::QUEST_getNextLevel() { return withoutProfile("GET-NEXT-LEVEL"); }
+std::string Control::QUEST_Back_to_Map() {
+  TProfile* p = currentProfile();
+  if (!p) return withoutProfile("POWROT-NA-MAPE-Z-GRY");
+  p->eraseStageData(p->stageID);
+  return "MAPA";
+}
+
+std::string Control::STAGE_LOST() {
+  TProfile* p = currentProfile();
+  if (!p) return withoutProfile("LOSE-STAGE");
+  p->eraseStageData(p->stageID);
+  p->levelID = 1;
+  p->loadMyLevel();
+  return "MAPA";
+}
+
+std::string Control::RESTART_Level() {
+  TProfile* p = currentProfile();
+  if (!p) return withoutProfile("RESTART-LEVEL");
+  p->loadMyLevel();
+  // A level that cannot be dealt again leaves the player on the map, not at an empty table.
+  return handToTable(p->questLevel) ? "MAIN-GAME" : "MAPA";
+}
+
+std::string Control::RESUME_Quest() {
+  TProfile* p = currentProfile();
+  if (!p) return withoutProfile("RESUME-QUEST");
+  p->tryb = "QUEST";
+  if (p->stageID == 0) p->loadMyLevel();
+  handToTable(p->questLevel);
+  return p->resumeScreen();
+}
+
+std::string Control::NEW_Quest() {
+  TProfile* p = currentProfile();
+  if (!p) return withoutProfile("NEW-QUEST");
+  p->QUEST_startNew();
+  p->levelID = 1;
+  p->stageID = 0;
+  p->loadMyLevel();
+  p->tryb = "QUEST";
+  // The chart starts afresh: no stop or stage revealed yet.
+  if (TMapStages* stops = RunSlot<TMapStages>::get()) stops->reset();
+  if (TLevelManager* levels = RunSlot<TLevelManager>::get()) levels->reset();
+  handToTable(p->questLevel);
+  return "STORY";
+}
+
+std::string Control::QUEST_getNextLevel() {
+  TProfile* p = currentProfile();
+  if (!p) return withoutProfile("GET-NEXT-LEVEL");
+  if (upperAscii(p->tryb) == "FREE-PLAY") return "MAIN-MENU";
+  const std::string next = p->getNextLevel();
+  if (next == "MAIN-GAME" && !handToTable(p->questLevel)) return "MAPA";
+  return next;
+}

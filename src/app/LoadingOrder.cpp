@@ -11,6 +11,9 @@
 #include "gui/GuiShared.h"
 #include "gui/Mouse.h"
 #include "gui/Theme.h"
+#include "quest/LevelManager.h"
+#include "quest/MapStages.h"
+#include "quest/ProfileManager.h"
 #include "resources/Background.h"
 #include "resources/ContentCheck.h"
 #include "resources/Settings.h"
@@ -44,8 +47,18 @@ std::vector<TLoadingStep> loadingOrder() {
 
       {3, "sea map", nullptr},
       {3, "more pop-up", nullptr},
-      {3, "level manager and map stages", nullptr},
-      {3, "profile manager", nullptr},
+      // The stops first: every stage names its stop; then the stops list their stages.
+      {3, "level manager and map stages",
+       [] {
+         mapStages()._setupMapStages();
+         levelManager().setup(mapStages());
+         mapStages()._setupMapStages2(levelManager());
+       },
+       [](ContentCheck& c) {
+         TMapStages::checkContent(c);
+         TLevelManager::checkContent(c);
+       }},
+      {3, "profile manager", [] { profileManager().setup(); }, TProfileManager::checkContent},
       {3, "base view", nullptr},
       {3, "particle pictures", loadParticleImages, checkParticleImages},
       {3, "game information", nullptr},
@@ -86,6 +99,6 @@ std::vector<TLoadingStep> loadingOrder() {
       {5, "ship battle", nullptr},
       {5, "card-set selection", nullptr},
       {5, "card back", [] { setCardBack(settings().numerRewersu); }, nullptr},
-      {5, "profiles", nullptr},
+      {5, "profiles", [] { profileManager().loadProfiles(); }},
   };
 }

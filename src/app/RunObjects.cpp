@@ -20,7 +20,9 @@
 #include "gui/GuiSounds.h"
 #include "gui/Mouse.h"
 #include "quest/LevelManager.h"
+#include "quest/MapStages.h"
 #include "quest/ProfileManager.h"
+#include "quest/QuestTable.h"
 #include "resources/Background.h"
 #include "resources/FontCache.h"
 #include "resources/Settings.h"
@@ -80,8 +82,15 @@ void createRunObjects() {
   o.make<TMouse>();
   o.make<TFrameState>();
   o.make<TCardCatalogue>();
+  o.make<TMapStages>();
   o.make<TLevelManager>();
-  o.make<TProfileManager, TLevelPlayers>();
+  auto& profiles = o.make<TProfileManager, TLevelPlayers>();
+  // The players' progress is saved after every screen and when the game
+  // quits; a player is told once when it cannot be.
+  o.afterScreen = [&profiles] {
+    profiles.save();
+    if (profiles.takeNewSaveFailure()) showNotice(profiles.txtNotSaved, nullptr);
+  };
   // The effect lists: fire-and-forget effects made by any screen.
   o.make<TParticles>();
   o.make<TEmitters>();
@@ -108,7 +117,7 @@ void createRunObjects() {
   auto& title = o.make<TTitleScreen>();
   auto& popUp = o.make<TPopUp>();
   auto& effects = o.make<TEffectsDemo>();
-  auto& table = o.make<TMainGame, TEffectTable, TCardTable>();
+  auto& table = o.make<TMainGame, TEffectTable, TCardTable, TQuestTable>();
   o.addScreen(title, [&title] { title.prepare(); });
   o.addScreen(branding, [&branding] {
     branding.setup();
@@ -144,6 +153,7 @@ void createRunObjects() {
 
   // Quitting stops the music first, then saves.
   frameState().beforeQuit.push_back([&sound] { sound.stopMusic(); });
+  frameState().beforeQuit.push_back([&profiles] { profiles.save(); });
   frameState().beforeQuit.push_back([&options] { options.saveOptions(); });
   // Effects timed by the clock go on after the pause from where they stood.
   frameState().onPause.push_back([] {

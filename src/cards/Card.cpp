@@ -250,7 +250,7 @@ float TCard::getStormShakeAdRot() const { return 5 * std::sin(720 * stormShakeP 
 
 int TCard::hinted() {
   const TLevelPlayer* player = levelPlayer();
-  return player && player->playsQuest() && player->questStage() == 0 && player->questLevel() < 4 ? 1 : 0;
+  return player && player->playsQuest() && player->questStage() == 0 && player->questLevelNumber() < 4 ? 1 : 0;
 }
 
 void TCard::_updatehint() {

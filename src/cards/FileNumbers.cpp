@@ -21,6 +21,10 @@ int boundedCount(const TRCMFile& file, const std::string& countPath, int availab
   return std::clamp(toInt(file.getFloat(countPath)), 0, std::max(0, available));
 }
 
+int listCount(const TRCMFile& file, const std::string& countPath) {
+  return boundedCount(file, countPath, entriesBeside(file, countPath) - 1);
+}
+
 int entriesBeside(const TRCMFile& file, const std::string& entryPath) {
   const TRCMGroup* group = file.getGroup(splitPath(entryPath));
   return group ? static_cast<int>(group->_listaWpisow.size()) : 0;

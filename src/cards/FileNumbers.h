@@ -15,6 +15,9 @@ int toInt(float value);
 float toCoordinate(float value);
 // The count at `countPath`, at least 0 and at most `available`.
 int boundedCount(const TRCMFile& file, const std::string& countPath, int available);
+// The count at `countPath` of a list whose entries lie beside it: at least 0
+// and never more than the other entries of its group.
+int listCount(const TRCMFile& file, const std::string& countPath);
 // Number of entries, or of sub-groups, of the group that holds `entryPath`'s
 // last name (0 when the group is missing).
 int entriesBeside(const TRCMFile& file, const std::string& entryPath);

@@ -314,7 +314,7 @@ void TLevel::SHUFFLE_CARDS() {
 void TLevel::SHUFFLE_SWORDS() {
   TLevelPlayer* player = levelPlayer();
   const int stage = player ? player->questStage() : 0;
-  const int levelNumber = player ? player->questLevel() : 0;
+  const int levelNumber = player ? player->questLevelNumber() : 0;
   const bool firstSwordLevel = stage == 1 && levelNumber == 2;
   if (stage == 1 && levelNumber < 2) return;
   const int owned = player ? player->swordsOwned() : 0;

@@ -104,6 +104,8 @@ class TLevel {
   void _swordFreed(TCard* card);
   // Every free sword card of the table is picked up, then the cover check runs.
   void CHECK_front_Swords();
+  // The file this level was read from.
+  const std::string& sourcePath() const { return source_; }
   // Whether the card lies on the table.
   bool holdsCard(const TCard& card) const;
   // Takes the card off the table; nothing when it was not there.

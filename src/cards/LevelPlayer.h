@@ -14,7 +14,7 @@ class TLevelPlayer {
   virtual ~TLevelPlayer() = default;
   // The quest's stage (0 is the tutorial island) and level within it.
   virtual int questStage() const = 0;
-  virtual int questLevel() const = 0;
+  virtual int questLevelNumber() const = 0;
   // Playing the quest, not free play.
   virtual bool playsQuest() const = 0;
   // An item with that power id was bought.

@@ -163,6 +163,16 @@ bool writeText(const std::string& path, const std::string& utf8) {
   return writeAtomic(path, textcodec::encode(utf8));
 }
 
+bool moveFile(const std::string& from, const std::string& to) {
+  return std::rename(resolve(from).c_str(), resolve(to).c_str()) == 0;
+}
+
+bool removeFile(const std::string& path) {
+  std::error_code ec;
+  fs::remove(resolve(path), ec);
+  return !fs::exists(resolve(path), ec);
+}
+
 bool createFolder(const std::string& path) {
   std::string real = resolve(path);
   std::error_code ec;

@@ -38,6 +38,11 @@ bool writeAtomic(const std::string& path, const std::string& bytes);
 // Encodes the text (Latin-1 or UTF-16 LE, see TextCodec) and writes it atomically.
 bool writeText(const std::string& path, const std::string& utf8);
 
+// Renames a file, replacing whatever `to` names, in one step; false when it fails.
+bool moveFile(const std::string& from, const std::string& to);
+// Removes a file; true when nothing is left at the path.
+bool removeFile(const std::string& path);
+
 // Creates the folder and any missing parents; true when it exists afterwards.
 bool createFolder(const std::string& path);
 // Makes sure the owner may read, write and enter the folder or file; true when it

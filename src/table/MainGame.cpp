@@ -18,11 +18,12 @@
 #include "gui/Gui.h"
 #include "gui/Mouse.h"
 #include "platform/Clock.h"
-#include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
+#include "quest/LevelManager.h"
 #include "quest/ProfileManager.h"
+#include "quest/Stage.h"
 #include "resources/ContentCheck.h"
 #include "resources/TxtFile.h"
 #include "table/Flights.h"
@@ -35,7 +36,6 @@ namespace {
 
 const char* const kGui = "gfx/gui/mainGame/mainGame.gui";
 const char* const kTexts = "txt/#LANG#/mainGame.txt";
-const char* const kLevels = "data/levels";
 constexpr int kTextLines = 18;
 constexpr int kDiceFace = 1000;
 constexpr int kHammerFace = 105;
@@ -43,16 +43,6 @@ constexpr int kHammerFace = 105;
 int64_t now() { return gameClock().millisecs(); }
 int rand(int lo, int hi) { return gameRandom().rand(lo, hi); }
 float rf(int lo, int hi) { return static_cast<float>(rand(lo, hi)); }
-
-// The level files free play deals from, in name order.
-std::vector<std::string> freePlayLevelFiles() {
-  std::vector<std::string> files;
-  for (const std::string& name : files::listFolder(kLevels))
-    if (name.size() > 4 && equalsIgnoreCase(std::string_view(name).substr(name.size() - 4), ".lvl"))
-      files.push_back(std::string(kLevels) + "/" + name);
-  std::sort(files.begin(), files.end());
-  return files;
-}
 
 // Where the next ball lands in the panel, by the balls held now.
 TDim swordLanding() {
@@ -108,6 +98,7 @@ void TMainGame::setLevel(const TLevelPtr& newLevel) {
   endLevelNextFrame_ = false;
   wynik.clear();
   if (!level) return;
+  if (level->dealtFresh) levelPath_ = level->sourcePath();
   isNewLevel = level->dealtFresh;
   if (isNewLevel) {
     // One undo a level, one more for each undo item bought.
@@ -212,13 +203,13 @@ void TMainGame::_clearEffects() {
 std::string TMainGame::freePlay() {
   if (TProfile* profile = currentProfile()) profile->tryb = "FREE-PLAY";
   if (!level || levelEnded_) {
-    const std::vector<std::string> files = freePlayLevelFiles();
-    if (files.empty()) {
-      logWarning("table", std::string("No level to deal in '") + kLevels + "'; back to the main menu.");
+    // A level of a stage the player has reached (the first stage without a player).
+    TLevelPtr dealt = levelManager().getRandomLevel(currentProfile());
+    if (!dealt) {
+      logWarning("table", "No free-play level to deal; back to the main menu.");
       return "MAIN-MENU";
     }
-    levelPath_ = files[static_cast<size_t>(rand(0, static_cast<int>(files.size()) - 1))];
-    setLevel(loadLevelFile(levelPath_, 1, 1, 1));
+    setLevel(dealt);
   }
   return mainLoop();
 }
@@ -678,8 +669,15 @@ void TMainGame::_perfectWin() {
 void TMainGame::goMenu() { logInfo("table", "The options on the table are not built yet."); }
 
 void TMainGame::restartLevel() {
-  if (levelPath_.empty()) return;
-  setLevel(loadLevelFile(levelPath_, 1, 1, 1));
+  // The quest's current level is dealt again from its stage; any other level
+  // from the file it was dealt from.
+  TLevelPtr again;
+  TProfile* player = currentProfile();
+  if (player && player->playsQuest())
+    if (TStage* stage = levelManager().getStageById(player->stageID)) again = stage->getLevel(player->levelID);
+  if (!again && !levelPath_.empty()) again = loadLevelFile(levelPath_, 1, 0, 0);
+  if (!again) return;
+  setLevel(again);
   prepare();
 }
 

@@ -16,13 +16,14 @@
 #include "cards/Level.h"
 #include "effects/EffectTable.h"
 #include "frame/Ekran.h"
+#include "quest/QuestTable.h"
 #include "table/DriveScoring.h"
 #include "table/TableHud.h"
 #include "table/UndoList.h"
 
 class ContentCheck;
 
-class TMainGame : public TEkran, public TEffectTable, public TCardTable {
+class TMainGame : public TEkran, public TEffectTable, public TCardTable, public TQuestTable {
  public:
   static constexpr int CONST_WAIT_TIME = 1000;
   // The deck's clickable area.
@@ -36,7 +37,7 @@ class TMainGame : public TEkran, public TEffectTable, public TCardTable {
 
   // Takes the level to play: its cover check as dealt, state "BEGIN", the
   // cards updated once, its magic faces marked.
-  void setLevel(const TLevelPtr& newLevel);
+  void setLevel(const TLevelPtr& newLevel) override;
   // Starts a visit: the deal animation, the first pile card, the undo budget.
   void prepare();
   // Plays the level to its end; the result for the controller.

@@ -14,11 +14,16 @@
 
 namespace {
 
+// A file of the game with its first `from` replaced.
+std::string gameFileWith(const std::string& path, const std::string& from, const std::string& to) {
+  std::string text = *files::readAll(std::string(QUILLMERE_GAME_DIR) + "/" + path);
+  text.replace(text.find(from), from.size(), to);
+  return text;
+}
+
 // The game's sound list with one piece of text replaced.
 std::string soundListWith(const std::string& from, const std::string& to) {
-  std::string list = *files::readAll(std::string(QUILLMERE_GAME_DIR) + "/data/globalSnd.dat");
-  list.replace(list.find(from), from.size(), to);
-  return list;
+  return gameFileWith("data/globalSnd.dat", from, to);
 }
 
 std::string describeAll(const std::vector<ContentProblem>& problems) {
@@ -75,6 +80,22 @@ TEST(Content, BrokenContentIsNamedWithWhatAskedForIt) {
       {"a track the loading screen loads ahead", [](GameFolderCopy& g) {
          g.write("data/globalSnd.dat", soundListWith("musics = 18", "musics = 6"));
        }, "data/globalSnd.dat: lists 6 tracks (loading music track 7)"},
+      {"a stage on a map stop that does not exist", [](GameFolderCopy& g) {
+         g.write("data/stages.dat", gameFileWith("data/stages.dat", "myPoint = 9", "myPoint = 12"));
+       }, "data/stages.dat: names map stop 12, which does not exist (level manager stages::stage31::myPoint)"},
+      {"a level file of a stage", [](GameFolderCopy& g) { g.remove("data/levels/level-04.lvl"); },
+       "data/levels/level-04.lvl: missing (data/stages.dat stages::stage2::levels::level2)"},
+      {"a stage's name", [](GameFolderCopy& g) { g.write("txt/en/stagesNames.txt", "The Harbour Lessons\n"); },
+       "txt/en/stagesNames.txt: has 1 lines, line 34 is read (data/stages.dat title)"},
+      {"an unlock condition", [](GameFolderCopy& g) {
+         g.write("data/stages.dat", gameFileWith("data/stages.dat", "unlockedStage1 = 0", "unlockedStage1 = 34"));
+       }, "a condition names stage 34, which does not exist (level manager stages::stage1::unlockConditions)"},
+      {"a month of the calendar", [](GameFolderCopy& g) {
+         g.write("txt/en/dates.txt", gameFileWith("txt/en/dates.txt", "March|March|", "March|"));
+       }, "txt/en/dates.txt: line 3 does not name the month for 28 days (profile manager calendar dates)"},
+      {"a map stop numbered unlike its group", [](GameFolderCopy& g) {
+         g.write("data/mapStages.dat", gameFileWith("data/mapStages.dat", "id = 2", "id = 20"));
+       }, "stop 2 has another id than its group number (map stages mapStages::stage2::id)"},
   };
   for (const Case& c : cases) {
     GameFolderCopy game;
