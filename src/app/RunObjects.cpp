@@ -28,7 +28,10 @@
 #include "screens/Credits.h"
 #include "screens/LoadingScreen.h"
 #include "screens/Options.h"
-#include "screens/TitleScreen.h"
+#include "screens/MainMenu.h"
+#include "screens/MoreGames.h"
+#include "screens/MorePopUp.h"
+#include "screens/QuestContinue.h"
 
 namespace {
 std::unique_ptr<RunObjects> gRun;
@@ -98,32 +101,45 @@ void createRunObjects() {
   auto& branding = o.make<TBranding>();
   auto& loading = o.make<TLoadingScreen>();
   auto& credits = o.make<TCredits>();
-  auto& title = o.make<TTitleScreen>();
+  auto& menu = o.make<TMainMenu>();
+  auto& questContinue = o.make<TQuestContinue>();
+  auto& morePopUp = o.make<TMorePopUp>();
+  auto& moreGames = o.make<TMoreGames>();
   auto& popUp = o.make<TPopUp>();
   auto& effects = o.make<TEffectsDemo>();
-  o.addScreen(title, [&title] { title.prepare(); });
+  o.addScreen(menu, [&menu] { menu.prepare(); });
+  o.addScreen(questContinue, [&questContinue, &menu] {
+    menu.prepare();
+    questContinue.prepare(&menu);
+  });
+  o.addScreen(morePopUp, [&morePopUp, &menu] {
+    menu.prepare();
+    morePopUp.prepare(&menu);
+  });
+  o.addScreen(moreGames, [&moreGames] { moreGames.prepare(); });
   o.addScreen(branding, [&branding] {
     branding.setup();
     branding.prepare();
   });
   o.addScreen(loading, [&loading] { loading.progressSteps = loading.maxProgress * 2 / 3; });
-  o.addScreen(credits, [&credits, &title] { credits.prepare(&title); });
-  o.addScreen(popUp, [&popUp, &title] { popUp.prepare("Hoist the sails and set out to sea?", &title, 1, 1); });
+  o.addScreen(credits, [&credits, &menu] { credits.prepare(&menu); });
+  o.addScreen(popUp, [&popUp, &menu] { popUp.prepare("Hoist the sails and set out to sea?", &menu, 1, 1); });
   o.addScreen(effects, [&effects] { effects.prepare(); });
 
-  // The controller's routes. The title screen answers the main menu's id
-  // until the menu itself is built.
-  o.addRoute("MAIN-MENU", [&title] { return title.mainLoop(); });
+  // The controller's routes.
+  o.addRoute("MAIN-MENU", [&menu] { return menu.mainLoop(); });
   o.addRoute("NEW-QUEST", Control::NEW_Quest);
   o.addRoute("RESUME-QUEST", Control::RESUME_Quest);
   o.addRoute("GET-NEXT-LEVEL", Control::QUEST_getNextLevel);
   o.addRoute("RESTART-LEVEL", Control::RESTART_Level);
   o.addRoute("LOSE-STAGE", Control::STAGE_LOST);
   o.addRoute("POWROT-NA-MAPE-Z-GRY", Control::QUEST_Back_to_Map);
-  // The more-games screen leaves the main menu as the screen to come back to.
-  o.addRoute("MORE", [] {
+  // The more-games screen leaves the main menu as the screen to come back
+  // to, whatever it answers.
+  o.addRoute("MORE", [&moreGames] {
     currentScreen = "MAIN-MENU";
-    return Control::notBuiltYet("MORE");
+    moreGames.mainLoop();
+    return std::string("MAIN-MENU");
   });
   for (const char* notYet : {"MAIN-GAME", "FREE-PLAY", "STORY", "STORY2", "STORY3", "MAPA", "BASE"})
     o.addRoute(notYet, nullptr);
@@ -139,6 +155,9 @@ void createRunObjects() {
     pauseFireworks();
     pauseRotParts();
   });
+  // The menu's scene keeps its own clocks, and a pause counts as the player's action.
+  frameState().onPause.push_back([&menu] { menu.pause(); });
+  frameState().onResume.push_back([&menu] { menu.resume(); });
   frameState().onResume.push_back([] {
     TParticle::resumeAll();
     TEmitter::resumeAll();
