@@ -79,12 +79,15 @@ std::string TMainMenu::mainLoop() {
   prepare();
   while (!_exit) {
     runFrame();
-    // The first thing on a game with no player: a profile, once the menu is in view.
-    if (!currentProfile() && fade == 0 && profiles.createNewProfile && !profileAsked_) {
-      profileAsked_ = true;
-      profiles.createNewProfile();
-      _prepareProfileManagerButton();
-      _prepareCredits();
+    // The first thing on a game with no player: a profile, once the menu is
+    // in view; no button works before.
+    if (!currentProfile() && profiles.createNewProfile && !profileAsked_) {
+      if (fade == 0) {
+        profileAsked_ = true;
+        profiles.createNewProfile();
+        _prepareProfileManagerButton();
+        _prepareCredits();
+      }
     } else {
       _controlGUI();
       _controlKEYBOARD();
