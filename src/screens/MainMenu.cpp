@@ -212,10 +212,10 @@ void TMainMenu::goProfileManager() {
 
 void TMainMenu::goMoreGames() {
   _prepareCredits();
-  moreGames().mainLoop();
-  // Back from a screen of its own: the menu fades in again.
+  // A screen of its own takes the whole picture; back from it, the menu fades in again.
   fade = 1;
   dFade = 0;
+  moreGames().mainLoop();
   _prepareCredits();
 }
 

@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "audio/GlobalSnd.h"
+#include "core/GameExit.h"
 #include "core/Globals.h"
 #include "effects/Particles.h"
 #include "frame/Frame.h"
 #include "frame/PopUp.h"
+#include "gui/Button.h"
 #include "gui/Gui.h"
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
@@ -51,16 +53,20 @@ class MainMenuScenario : public GameSession {
   }
 
   // Runs the menu, taking the steps in order as they become ready; the menu's result.
+  // A script that stalls ends the run after a minute of frames, its result "stalled".
   std::string play(std::vector<Step> steps) {
     auto next = std::make_shared<size_t>(0);
-    onEachFrame([steps, next](int) {
+    onEachFrame([steps, next](int frame) {
       if (*next < steps.size() && steps[*next].ready()) steps[(*next)++].act();
+      if (frame > kStalled) throw GameExit{1};
     });
-    const std::string result = menu->mainLoop();
+    std::string result = "stalled";
+    runCatchingExit([&] { result = menu->mainLoop(); });
     setFrameHook(nullptr);
     stepsTaken = *next;
     return result;
   }
+  static constexpr int kStalled = 3600;
 
   // The menu is in view and nothing runs over it.
   Step onMenu(std::function<void()> act) {
@@ -68,7 +74,7 @@ class MainMenuScenario : public GameSession {
   }
   bool dialogOpen() const {
     return (popUp().ekran == menu && popUp().alpha > 0) || (morePopUp().ekran == menu && morePopUp().alpha > 0) ||
-           (questContinue().menu == menu && questContinue().alpha > 0);
+           (questContinue().menu == menu && questContinue().alpha > 0) || (credits().ekr == menu && credits().alpha > 0);
   }
   // The yes/no question is fully shown.
   Step onQuestion(std::function<void()> act) {
@@ -146,7 +152,7 @@ TEST_F(MainMenuScenario, EachButtonLeadsWhereItShould) {
        "END", "island"},
       {"the features button shows the features and comes back",
        [this] {
-         return then({onMenu([this] { click(*menu->Gui, "moreGames"); }), {[] { return moreGames().fade == 1; }, [] {}},
+         return then({onMenu([this] { click(*menu->Gui, "moreGames"); }), {[] { return moreGames().fade > 0; }, [] {}},
                       {[] { return moreGames().fade == 0; }, [] { click(*moreGames().Gui, "EXIT"); }}},
                      quit());
        },
@@ -158,7 +164,9 @@ TEST_F(MainMenuScenario, EachButtonLeadsWhereItShould) {
     const std::vector<Step> steps = c.steps();
     EXPECT_EQ(play(steps), c.result);
     EXPECT_EQ(stepsTaken, steps.size()) << "the script stalled";
-    if (!c.logged.empty()) EXPECT_EQ(log.countContaining(c.logged), 1) << log.text();
+    if (!c.logged.empty()) {
+      EXPECT_EQ(log.countContaining(c.logged), 1) << log.text();
+    }
   }
 }
 
@@ -167,7 +175,9 @@ TEST_F(MainMenuScenario, LeavingForTheSeaFadesTheMusicAndSetsThePlayersMode) {
   player.tryb = "QUEST";
   EXPECT_EQ(play({onMenu([this] { click(*menu->Gui, "FREEPLAY"); })}), "FREE-PLAY");
   EXPECT_EQ(player.tryb, "FREE-PLAY");
-  EXPECT_EQ(soundManager().newMusicData, nullptr) << "the title music fades out";
+  EXPECT_EQ(soundManager().newMusicCHN, nullptr) << "the title music fades out";
+  ASSERT_NE(soundManager().oldMusicData, nullptr);
+  EXPECT_EQ(soundManager().oldMusicData->id, "title");
   EXPECT_EQ(play({onMenu([this] { click(*menu->Gui, "PLAY"); })}), "NEW-QUEST");
   EXPECT_EQ(player.tryb, "QUEST");
 }

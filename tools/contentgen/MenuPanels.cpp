@@ -158,7 +158,8 @@ void obstacles(Canvas& c, double w, double h) {
   paintSky(c, d, horizon);
   cloudLayer(c, d, 0, horizon, 4, 151);
   paintSea(c, d, horizon, h);
-  drawWave(c, d, 0, w, h * 0.62, h, mix(kDeepSea, kDeepSea2, 0.5), 90, 152);
+  seaRipples(c, d, horizon, h, 152, 1.0);
+  drawWhitecaps(c, d, horizon, h, 18, 155);
   drawLightning(c, w * 0.7, 0, w * 0.62, horizon, 153);
   drawRain(c, 90, 0.25, kSkyPale, 0.35, 154);
   drawShip(c, d, {w * 0.35, h * 0.66, 0.7, false, 3, 0, false, hex(0xC62828), 0.3, -0.12});
