@@ -21,7 +21,7 @@ TMoreGames& moreGames() { return runObject<TMoreGames>("more games"); }
 namespace {
 constexpr float kCentreX = 512, kPictureY = 318;
 constexpr float kSpacing = 430;  // between neighbouring pictures
-constexpr float kTitleY = 506, kTextY = 552, kTextWidth = 660;
+constexpr float kTitleY = 516, kTextY = 564, kTextWidth = 660;
 
 std::string gameGroup(int k) { return "games::game" + std::to_string(k) + "::"; }
 }  // namespace
@@ -178,7 +178,7 @@ void TMoreGames::_drawCaption() {
     const std::string page = std::to_string(current() + 1) + " / " + std::to_string(games.size());
     g.setColor(0xC9, 0xA8, 0x6A);
     g.setAlpha(1);
-    g.drawText(*textFont, page, kCentreX - static_cast<float>(textFont->textWidth(page)) / 2, 640);
+    g.drawText(*textFont, page, kCentreX - static_cast<float>(textFont->textWidth(page)) / 2, 652);
   }
   g.resetState();
 }

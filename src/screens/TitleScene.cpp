@@ -26,9 +26,9 @@ constexpr float kPostX = 805, kPostY = 420;     // the signpost
 constexpr float kNailX = 805, kNailY = 122;     // the skull hangs here
 constexpr float kEyeDX = 15, kEyeDY = 58;       // each eye from the nail, at rest
 constexpr float kJawDY = 92;                    // the jaw's hinge below the nail
-constexpr float kChestX = 862, kChestY = 654;   // the chest
+constexpr float kChestX = 846, kChestY = 654;   // the chest
 constexpr float kHingeDX = 96, kHingeDY = -26;  // the lid's hinge from the chest's centre
-constexpr float kLidOpen = 100;                 // degrees the open lid stands back
+constexpr float kLidOpen = 80;                  // degrees the open lid stands back
 constexpr float kLogoX = 290, kLogoY = 92;
 // The ship's ports, from stern to bow.
 constexpr float kPorts[TTitleScene::kSalvo][2] = {{427, 525}, {447, 526}, {464, 525}, {486, 512}};
@@ -253,7 +253,7 @@ void TTitleScene::_updateLogo() {
   approach(logoA, dLogoA, 0.02f);
 }
 
-bool TTitleScene::pointerOverShip() const { return mouse().inRect(kShipX, kShipY, kShipW, kShipH) != 0; }
+bool TTitleScene::pointerOverShip() const { return mouse().inRect(kCannonX, kCannonY, kCannonW, kCannonH) != 0; }
 
 bool TTitleScene::pointerOverChest() const {
   if (!tresure) return false;

@@ -33,7 +33,7 @@ class TTitleScene {
   static constexpr int kSalvo = 4;
   static constexpr int kSalvoSpacingMs = 300;
   // The ship answers clicks in this rectangle.
-  static constexpr int kShipX = 310, kShipY = 172, kShipW = 230, kShipH = 387;
+  static constexpr int kCannonX = 310, kCannonY = 172, kCannonW = 230, kCannonH = 387;
 
   TTitleScene();
   ~TTitleScene();

@@ -26,14 +26,14 @@ void tableBack(Output& out) {
   const double w = c.width(), h = c.height();
   fillWood(c, 0, 0, w, h, kWoodDark, 101, 96);
   // The chart, faint, under the pictures.
-  c.roundedRect(90, 96, w - 180, 500, 10);
+  c.roundedRect(90, 110, w - 180, 390, 10);
   cairo_save(cr);
   cairo_clip(cr);
-  fillParchment(c, 90, 96, w - 180, 500, 102);
+  fillParchment(c, 90, 110, w - 180, 390, 102);
   cairo_restore(cr);
-  drawCompassStar(c, w / 2, 346, 210, 0.12);
+  drawCompassStar(c, w / 2, 305, 180, 0.12);
   cairo_new_path(cr);
-  c.roundedRect(90, 96, w - 180, 500, 10);
+  c.roundedRect(90, 110, w - 180, 390, 10);
   c.setColor(kWoodDark.darker(0.4), 0.9);
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
