@@ -169,86 +169,83 @@ void TMainMenu::_leaveFor(const std::string& result) {
   soundManager().hideMusic();
 }
 
-void TMainMenu::goQuest() {
+void TMainMenu::_act(const std::function<void()>& action) {
   _prepareCredits();
-  TProfile* profile = currentProfile();
-  std::string result;
-  if (profile && profiles.canResumeQuest && profiles.canResumeQuest(*profile)) {
-    const std::string answer = questContinue().mainLoop(this);
-    if (answer == "CONTINUE") result = "RESUME-QUEST";
-    else if (answer == "NEW" && askYesNo(txtAreYouSure2, this)) result = "NEW-QUEST";
-  } else {
-    result = "NEW-QUEST";
-  }
-  if (!result.empty()) {
+  action();
+  _prepareCredits();
+}
+
+void TMainMenu::goQuest() {
+  _act([this] {
+    TProfile* profile = currentProfile();
+    std::string result;
+    if (profile && profiles.canResumeQuest && profiles.canResumeQuest(*profile)) {
+      const std::string answer = questContinue().mainLoop(this);
+      if (answer == "CONTINUE") result = "RESUME-QUEST";
+      else if (answer == "NEW" && askYesNo(txtAreYouSure2, this)) result = "NEW-QUEST";
+    } else {
+      result = "NEW-QUEST";
+    }
+    if (result.empty()) return;
     if (profile) profile->tryb = "QUEST";
     _leaveFor(result);
-  }
-  _prepareCredits();
+  });
 }
 
 void TMainMenu::goFreePlay() {
-  _prepareCredits();
-  if (TProfile* profile = currentProfile()) profile->tryb = "FREE-PLAY";
-  _leaveFor("FREE-PLAY");
-  _prepareCredits();
+  _act([this] {
+    if (TProfile* profile = currentProfile()) profile->tryb = "FREE-PLAY";
+    _leaveFor("FREE-PLAY");
+  });
 }
 
 void TMainMenu::goMore() {
-  _prepareCredits();
-  const std::string answer = morePopUp().mainLoop(this);
-  if (answer == "PROFILE-MANAGER") goProfileManager();
-  else if (answer == "CREDITS") goCredits();
-  else if (answer == "SETTINGS") goSettings();
-  _prepareCredits();
+  _act([this] {
+    const std::string answer = morePopUp().mainLoop(this);
+    if (answer == "PROFILE-MANAGER") goProfileManager();
+    else if (answer == "CREDITS") goCredits();
+    else if (answer == "SETTINGS") goSettings();
+  });
 }
 
 void TMainMenu::goProfileManager() {
-  _prepareCredits();
-  screenNotBuiltYet("profile manager");
-  _prepareProfileManagerButton();
-  _prepareCredits();
+  _act([this] {
+    screenNotBuiltYet("profile manager");
+    _prepareProfileManagerButton();
+  });
 }
 
 void TMainMenu::goMoreGames() {
-  _prepareCredits();
-  // A screen of its own takes the whole picture; back from it, the menu fades in again.
-  fade = 1;
-  dFade = 0;
-  moreGames().mainLoop();
-  _prepareCredits();
+  _act([this] {
+    // A screen of its own takes the whole picture; back from it, the menu fades in again.
+    fade = 1;
+    dFade = 0;
+    moreGames().mainLoop();
+  });
 }
 
 void TMainMenu::goSettings() {
-  _prepareCredits();
-  screenNotBuiltYet("options screen");
-  _prepareCredits();
+  _act([] { screenNotBuiltYet("options screen"); });
 }
 
 void TMainMenu::goCredits() {
-  _prepareCredits();
-  credits().mainLoop(this);
-  _prepareCredits();
+  _act([this] { credits().mainLoop(this); });
 }
 
 void TMainMenu::goEditor() {
-  _prepareCredits();
-  screenNotBuiltYet("level editor");
-  _prepareCredits();
+  _act([] { screenNotBuiltYet("level editor"); });
 }
 
 void TMainMenu::goExit() {
-  _prepareCredits();
-  if (askYesNo(txtAreYouSure, this)) leave("END");
-  _prepareCredits();
+  _act([this] {
+    if (askYesNo(txtAreYouSure, this)) leave("END");
+  });
 }
 
 void TMainMenu::cannonFire() {
-  scene.cannonFire();
-  _prepareCredits();
+  _act([this] { scene.cannonFire(); });
 }
 
 void TMainMenu::zatrzas() {
-  scene.zatrzas();
-  _prepareCredits();
+  _act([this] { scene.zatrzas(); });
 }

@@ -78,6 +78,8 @@ class TMainMenu : public TEkran {
   bool _voyageButtonPointedAt() const;
   void _controlGUI();
   void _controlKEYBOARD();
+  // An action of the player: the idle timer starts anew before and after it.
+  void _act(const std::function<void()>& action);
   // Leaves for `result` with the closing fade, the music fading out.
   void _leaveFor(const std::string& result);
 

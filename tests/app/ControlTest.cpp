@@ -13,9 +13,11 @@ class ControlRouting : public GameSession {
     GameSession::SetUp();
     ASSERT_TRUE(boot());
     Control::setAfterScreenHook([this] { ++saves_; });
-    // The title screen answers "MAIN-MENU": leave it as soon as it shows.
+    // The main menu answers "MAIN-MENU": leave it as soon as it shows, with
+    // Escape and yes to its question (Escape alone leaves the features screen).
     onEachFrame([](int frame) {
       if (frame % 30 == 25) Input::injectKeyPress(keys::kEscape);
+      if (frame % 30 == 10) Input::injectKeyPress(keys::kEnter);
     });
   }
   int saves_ = 0;

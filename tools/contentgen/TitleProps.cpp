@@ -95,6 +95,19 @@ void board(Output& out) {
   out.png(path, c);
 }
 
+// A row of seven teeth centred on mid, their tops at y.
+void teeth(Canvas& c, double mid, double y, double h) {
+  cairo_t* cr = c.cr();
+  for (int i = -3; i <= 3; ++i) {
+    c.roundedRect(mid + i * 7.4 - 3.2, y, 6.4, h, 2);
+    c.setColor(kBone.lighter(0.2));
+    cairo_fill_preserve(cr);
+    c.setColor(hex(0x4A3A2A), 0.8);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+  }
+}
+
 // The skull, hanging by its cord from the top middle. `glowing`: the same
 // skull lit red from inside, for the menu to fade in over the plain one.
 void skull(Output& out, const std::string& name, bool glowing) {
@@ -155,15 +168,7 @@ void skull(Output& out, const std::string& name, bool glowing) {
   cairo_close_path(cr);
   c.setColor(kSocket);
   cairo_fill(cr);
-  // The upper teeth.
-  for (int i = -3; i <= 3; ++i) {
-    c.roundedRect(mid + i * 7.4 - 3.2, 92, 6.4, 10, 2);
-    c.setColor(kBone.lighter(0.2));
-    cairo_fill_preserve(cr);
-    c.setColor(hex(0x4A3A2A), 0.8);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
-  }
+  teeth(c, mid, 92, 10);
   out.png(path, c);
 }
 
@@ -186,14 +191,7 @@ void jaw(Output& out) {
   c.setColor(hex(0x4A3A2A));
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
-  for (int i = -3; i <= 3; ++i) {
-    c.roundedRect(mid + i * 7.4 - 3.2, 2, 6.4, 9, 2);
-    c.setColor(kBone.lighter(0.2));
-    cairo_fill_preserve(cr);
-    c.setColor(hex(0x4A3A2A), 0.8);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
-  }
+  teeth(c, mid, 2, 9);
   out.png(path, c);
 }
 
