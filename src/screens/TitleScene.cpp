@@ -30,6 +30,7 @@ constexpr float kChestX = 846, kChestY = 654;   // the chest
 constexpr float kHingeDX = 96, kHingeDY = -26;  // the lid's hinge from the chest's centre
 constexpr float kLidOpen = 80;                  // degrees the open lid stands back
 constexpr float kLogoX = 290, kLogoY = 92;
+constexpr float kLeafRestY = 650;  // a falling leaf fades out on the sand below this
 // The ship's ports, from stern to bow.
 constexpr float kPorts[TTitleScene::kSalvo][2] = {{427, 525}, {447, 526}, {464, 525}, {486, 512}};
 // Gold in the chest and the cutlass's hilt, from the chest's centre.
@@ -138,6 +139,8 @@ void TTitleScene::prepare() {
   logoS = 1;
   logoOver = 0;
   for (TLisc& leaf : liscie) leaf.p = 0;
+  falling.clear();
+  leafTime = t + rand(2000, 5000);
 }
 
 void TTitleScene::update(bool eyesWanted, bool clickable) {
@@ -151,6 +154,7 @@ void TTitleScene::_updateEnviroment(bool clickable) {
   updateParticles(&myParticles);
   updateParticles();
   for (TLisc& leaf : liscie) leaf.update();
+  _updateFallingLeaves();
   for (const TMMCBallPtr& b : myCannonBalls) b->update(myParticles);
   std::erase_if(myCannonBalls, [](const TMMCBallPtr& b) { return b->finished(); });
   shipPhase += 0.015f * delta;
@@ -166,6 +170,22 @@ void TTitleScene::_updateFlow() {
   if (newFlowA < 1) return;
   actImg = (actImg + 1) % 3;
   newFlowA = 0;
+}
+
+void TTitleScene::_updateFallingLeaves() {
+  const int64_t t = now();
+  if (t > leafTime && !liscie.empty()) {
+    leafTime = t + rand(5000, 11000);
+    const TLisc& from = liscie[rand(0, static_cast<int>(liscie.size()) - 1)];
+    falling.push_back({from.img, from.x, from.y, static_cast<float>(gameRandom().rnd(0.6, 1.0))});
+  }
+  for (TFallingLeaf& leaf : falling) {
+    leaf.phase += 0.04f * delta;
+    leaf.x += std::sin(leaf.phase) * 0.8f * delta;
+    leaf.y += leaf.vy * delta;
+    if (leaf.y > kLeafRestY) approach(leaf.a, 0, 0.02f);
+  }
+  std::erase_if(falling, [](const TFallingLeaf& leaf) { return leaf.a == 0; });
 }
 
 void TTitleScene::_updateGlints() {
@@ -282,6 +302,7 @@ void TTitleScene::resume() {
   goldTime += ms;
   swordFlashTime += ms;
   zatrzasTime += ms;
+  leafTime += ms;
 }
 
 float TTitleScene::_shipRise() const { return std::sin(shipPhase) * 2.5f; }
@@ -395,6 +416,12 @@ void TTitleScene::_drawLiscie() {
   if (lianyL) g.drawImage(*lianyL, 0, 0);
   if (lianyR) g.drawImage(*lianyR, static_cast<float>(kScreenWidth - lianyR->width()), 0);
   for (const TLisc& leaf : liscie) leaf.draw();
+  for (const TFallingLeaf& leaf : falling) {
+    if (!leaf.img) continue;
+    g.setAlpha(leaf.a);
+    g.setRotation(std::sin(leaf.phase) * 35);
+    g.drawImage(*leaf.img, leaf.x, leaf.y);
+  }
   g.resetState();
 }
 

@@ -69,6 +69,13 @@ class TTitleScene {
       oczy, logo, ball;
   std::array<ImagePtr, 3> flowImg;
   std::vector<TLisc> liscie;
+  // Now and then a leaf lets go of its vine and flutters down to the sand.
+  struct TFallingLeaf {
+    ImagePtr img;
+    float x = 0, y = 0, vy = 0, phase = 0, a = 1;
+  };
+  std::vector<TFallingLeaf> falling;
+  int64_t leafTime = 0;
   TCrab crab;
   TChmury chmury;
 
@@ -105,6 +112,7 @@ class TTitleScene {
   void _updateZatrzas(bool clickable);
   void _updateLogo();
   void _updateGlints();
+  void _updateFallingLeaves();
 
   void _drawBack();
   void _drawFlow();
