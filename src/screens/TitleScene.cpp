@@ -28,7 +28,7 @@ constexpr float kEyeDX = 15, kEyeDY = 58;       // each eye from the nail, at re
 constexpr float kJawDY = 92;                    // the jaw's hinge below the nail
 constexpr float kChestX = 846, kChestY = 654;   // the chest
 constexpr float kHingeDX = 96, kHingeDY = -26;  // the lid's hinge from the chest's centre
-constexpr float kLidOpen = 80;                  // degrees the open lid stands back
+constexpr float kLidOpen = 72;                  // degrees the open lid stands back
 constexpr float kLogoX = 290, kLogoY = 92;
 constexpr float kLeafRestY = 650;  // a falling leaf fades out on the sand below this
 // The ship's ports, from stern to bow.
@@ -365,9 +365,12 @@ void TTitleScene::_drawTresureMenu() {
   const float hop = -std::sin(posA * 3.14159265f) * 4;
   if (tresure) g.drawImage(*tresure, kChestX, kChestY + hop);
   if (wieko) {
+    // Standing open, the lid shows its shaded underside.
+    const int light = static_cast<int>(255 * (0.62f + 0.38f * trzas));
+    g.setColor(light, light, light);
     g.setRotation(kLidOpen * (1 - trzas));
     g.drawImage(*wieko, kChestX + kHingeDX, kChestY + kHingeDY + hop);
-    g.setRotation(0);
+    g.resetState();
   }
 }
 
