@@ -346,7 +346,9 @@ TEST_F(MainMenuPictures, TheSceneLivesTheEyesGlowOverTheVoyageButtonsAndTheDialo
   keep("menu-more");
   endFrame(0);
   moreGames().prepare();
-  moreGames().turn(1);
+  moreGames().turn(-1);
+  EXPECT_EQ(moreGames().current(), static_cast<int>(moreGames().games.size()) - 1) << "round from the first to the last";
+  moreGames().turn(2);
   show(moreGames(), 60, 600, 600);
   EXPECT_EQ(moreGames().current(), 1);
   keep("menu-features");
