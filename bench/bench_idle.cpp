@@ -1,5 +1,5 @@
-// One frame of the title screen at rest, off-screen: rendered and presented
-// every time, or recognised as a repeat of the frame shown and skipped.
+// One frame of the main menu, off-screen: rendered and presented every time,
+// or with repeated frames skipped (its scene keeps moving, so few repeat).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -11,11 +11,11 @@
 #include "core/GameExit.h"
 #include "frame/Frame.h"
 #include "platform/Graphics.h"
-#include "screens/TitleScreen.h"
+#include "screens/MainMenu.h"
 
 namespace {
 
-void BM_TitleFrameAtRest(benchmark::State& state) {
+void BM_MenuFrame(benchmark::State& state) {
   const bool skipping = state.range(0) != 0;
   chdir(QUILLMERE_GAME_DIR);
   char pattern[] = "/tmp/quillmere-bench-XXXXXX";
@@ -32,12 +32,12 @@ void BM_TitleFrameAtRest(benchmark::State& state) {
     return;
   }
   graphics().setSkipUnchangedFrames(skipping);
-  TTitleScreen& title = titleScreen();
-  title.prepare();
-  auto frame = [&title] {
+  TMainMenu& menu = mainMenu();
+  menu.prepare();
+  auto frame = [&menu] {
     clearFrame();
-    title.update();
-    title.draw();
+    menu.update();
+    menu.draw();
     endFrame(0);
   };
   for (int i = 0; i < 120; ++i) frame();  // past the fade-in
@@ -48,7 +48,7 @@ void BM_TitleFrameAtRest(benchmark::State& state) {
   shutdownGame();
   std::filesystem::remove_all(data);
 }
-BENCHMARK(BM_TitleFrameAtRest)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MenuFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -18,7 +18,10 @@
 #include "resources/ContentCheck.h"
 #include "resources/Settings.h"
 #include "screens/Credits.h"
-#include "screens/TitleScreen.h"
+#include "screens/MainMenu.h"
+#include "screens/MoreGames.h"
+#include "screens/MorePopUp.h"
+#include "screens/QuestContinue.h"
 #include "table/MainGame.h"
 
 namespace {
@@ -36,17 +39,17 @@ std::vector<TLoadingStep> loadingOrder() {
        [](ContentCheck& c) { TTheme::checkFile(c, kDefaultTheme, "loading", "default window theme"); }},
       {1, "table screen", [] { mainGame().setup(); }, TMainGame::checkContent},
       {1, "sound manager", [] { soundManager().setup(); }, TGlobalSnd::checkContent},
-      {1, "continue-quest question", nullptr},
+      {1, "continue-quest question", [] { questContinue().setup(); }, TQuestContinue::checkContent},
       {1, "coin pictures", loadFireworkImages, checkFireworkImages},
 
-      {2, "main menu", [] { titleScreen().setup(); }, TTitleScreen::checkContent},
+      {2, "main menu", [] { mainMenu().setup(); }, TMainMenu::checkContent},
       {2, "message pop-up", [] { popUp().setup(); }, TPopUp::checkContent},
       {2, "name entry", nullptr},
       {2, "first music track", [] { soundManager()._setupExctMusic(1); },
        [](ContentCheck& c) { TGlobalSnd::checkPreloadedTrack(c, 1); }},
 
       {3, "sea map", nullptr},
-      {3, "more pop-up", nullptr},
+      {3, "more pop-up", [] { morePopUp().setup(); }, TMorePopUp::checkContent},
       // The stops first: every stage names its stop; then the stops list their stages.
       {3, "level manager and map stages",
        [] {
@@ -88,7 +91,7 @@ std::vector<TLoadingStep> loadingOrder() {
       {4, "pointer set to \"normal\"", [] { mouse().setCursor("normal"); }},
       {4, "ship's log", nullptr},
 
-      {5, "more games", nullptr},
+      {5, "more games", [] { moreGames().setup(); }, TMoreGames::checkContent},
       {5, "base", nullptr},
       {5, "dice game", nullptr},
       {5, "credits", [] { credits().setup(); }, TCredits::checkContent},

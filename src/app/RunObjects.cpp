@@ -6,6 +6,7 @@
 #include "cards/CardCatalogue.h"
 #include "cards/LevelPlayer.h"
 #include "core/Globals.h"
+#include "core/Log.h"
 #include "core/Strings.h"
 #include "effects/Captions.h"
 #include "effects/CyfryFont.h"
@@ -21,6 +22,7 @@
 #include "gui/Mouse.h"
 #include "quest/LevelManager.h"
 #include "quest/MapStages.h"
+#include "quest/Profile.h"
 #include "quest/ProfileManager.h"
 #include "quest/QuestTable.h"
 #include "resources/Background.h"
@@ -30,7 +32,10 @@
 #include "screens/Credits.h"
 #include "screens/LoadingScreen.h"
 #include "screens/Options.h"
-#include "screens/TitleScreen.h"
+#include "screens/MainMenu.h"
+#include "screens/MoreGames.h"
+#include "screens/MorePopUp.h"
+#include "screens/QuestContinue.h"
 #include "table/Flights.h"
 #include "table/MainGame.h"
 #include "table/ResourceList.h"
@@ -114,37 +119,57 @@ void createRunObjects() {
   auto& branding = o.make<TBranding>();
   auto& loading = o.make<TLoadingScreen>();
   auto& credits = o.make<TCredits>();
-  auto& title = o.make<TTitleScreen>();
+  auto& menu = o.make<TMainMenu>();
+  auto& questContinue = o.make<TQuestContinue>();
+  auto& morePopUp = o.make<TMorePopUp>();
+  auto& moreGames = o.make<TMoreGames>();
   auto& popUp = o.make<TPopUp>();
   auto& effects = o.make<TEffectsDemo>();
   auto& table = o.make<TMainGame, TEffectTable, TCardTable, TQuestTable>();
-  o.addScreen(title, [&title] { title.prepare(); });
+  // The menu asks the profile list whether a voyage can be resumed, and makes
+  // the first profile of a new game; later ones wait for the name entry.
+  menu.profiles.canResumeQuest = [](const TProfile& player) { return player.canResumeQuest() != 0; };
+  menu.profiles.createNewProfile = [&profiles] {
+    if (profiles.profiles.empty()) profiles.createNewProfile();
+    else logInfo("app", "Choosing among the profiles waits for the profile manager's screen.");
+  };
+  o.addScreen(menu, [&menu] { menu.prepare(); });
+  o.addScreen(questContinue, [&questContinue, &menu] {
+    menu.prepare();
+    questContinue.prepare(&menu);
+  });
+  o.addScreen(morePopUp, [&morePopUp, &menu] {
+    menu.prepare();
+    morePopUp.prepare(&menu);
+  });
+  o.addScreen(moreGames, [&moreGames] { moreGames.prepare(); });
   o.addScreen(branding, [&branding] {
     branding.setup();
     branding.prepare();
   });
   o.addScreen(loading, [&loading] { loading.progressSteps = loading.maxProgress * 2 / 3; });
-  o.addScreen(credits, [&credits, &title] { credits.prepare(&title); });
-  o.addScreen(popUp, [&popUp, &title] { popUp.prepare("Hoist the sails and set out to sea?", &title, 1, 1); });
+  o.addScreen(credits, [&credits, &menu] { credits.prepare(&menu); });
+  o.addScreen(popUp, [&popUp, &menu] { popUp.prepare("Hoist the sails and set out to sea?", &menu, 1, 1); });
   o.addScreen(effects, [&effects] { effects.prepare(); });
   o.addScreen(table, [&table] {
     table.setLevel(loadLevelFile("data/levels/level-05.lvl", 1, 0, 0));
     table.prepare();
   });
 
-  // The controller's routes. The title screen answers the main menu's id
-  // until the menu itself is built.
-  o.addRoute("MAIN-MENU", [&title] { return title.mainLoop(); });
+  // The controller's routes.
+  o.addRoute("MAIN-MENU", [&menu] { return menu.mainLoop(); });
   o.addRoute("NEW-QUEST", Control::NEW_Quest);
   o.addRoute("RESUME-QUEST", Control::RESUME_Quest);
   o.addRoute("GET-NEXT-LEVEL", Control::QUEST_getNextLevel);
   o.addRoute("RESTART-LEVEL", Control::RESTART_Level);
   o.addRoute("LOSE-STAGE", Control::STAGE_LOST);
   o.addRoute("POWROT-NA-MAPE-Z-GRY", Control::QUEST_Back_to_Map);
-  // The more-games screen leaves the main menu as the screen to come back to.
-  o.addRoute("MORE", [] {
+  // The more-games screen leaves the main menu as the screen to come back
+  // to, whatever it answers.
+  o.addRoute("MORE", [&moreGames] {
     currentScreen = "MAIN-MENU";
-    return Control::notBuiltYet("MORE");
+    moreGames.mainLoop();
+    return std::string("MAIN-MENU");
   });
   o.addRoute("MAIN-GAME", [&table] { return table.mainLoop(); });
   o.addRoute("FREE-PLAY", [&table] { return table.freePlay(); });
@@ -163,6 +188,9 @@ void createRunObjects() {
     pauseFireworks();
     pauseRotParts();
   });
+  // The menu's scene keeps its own clocks, and a pause counts as the player's action.
+  frameState().onPause.push_back([&menu] { menu.pause(); });
+  frameState().onResume.push_back([&menu] { menu.resume(); });
   frameState().onResume.push_back([] {
     TParticle::resumeAll();
     TEmitter::resumeAll();

@@ -25,7 +25,7 @@
 #include "screens/Branding.h"
 #include "screens/LoadingScreen.h"
 #include "screens/Options.h"
-#include "screens/TitleScreen.h"
+#include "screens/MainMenu.h"
 
 namespace {
 
@@ -157,7 +157,7 @@ void initGame() {
 }
 
 void runGame() {
-  titleScreen()._prepareDelta();
+  mainMenu()._prepareDelta();
   Control::start();
   Control::mainLoop();
 }

@@ -10,7 +10,7 @@
 #include "resources/ContentCheck.h"
 #include "resources/FontCache.h"
 #include "resources/TxtFile.h"
-#include "screens/TitleScreen.h"
+#include "screens/MainMenu.h"
 
 TCredits& credits() { return runObject<TCredits>("credits"); }
 
@@ -46,7 +46,7 @@ void TCredits::prepare(TEkran* screen) {
   fade = 0;
   dFade = 0;
   y = 768;
-  ekr = screen ? screen : RunSlot<TTitleScreen>::get();
+  ekr = screen ? screen : RunSlot<TMainMenu>::get();
   wynik = "";
 }
 

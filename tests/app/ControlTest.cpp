@@ -13,9 +13,11 @@ class ControlRouting : public GameSession {
     GameSession::SetUp();
     ASSERT_TRUE(boot());
     Control::setAfterScreenHook([this] { ++saves_; });
-    // The title screen answers "MAIN-MENU": leave it as soon as it shows.
+    // The main menu answers "MAIN-MENU": leave it as soon as it shows, with
+    // Escape and yes to its question (Escape alone leaves the features screen).
     onEachFrame([](int frame) {
       if (frame % 30 == 25) Input::injectKeyPress(keys::kEscape);
+      if (frame % 30 == 10) Input::injectKeyPress(keys::kEnter);
     });
   }
   int saves_ = 0;
@@ -28,7 +30,9 @@ TEST_F(ControlRouting, IdsAreCaseInsensitiveAndUnknownOnesGoBackToTheMenu) {
   } routes[] = {
       {"main-menu", "END"},        {"Main-Menu", "END"},       {"no-such-screen", "MAIN-MENU"},
       {"", "MAIN-MENU"},           {"MORE", "MAIN-MENU"},      {"mapa", "MAIN-MENU"},
-      {"NEW-QUEST", "MAIN-MENU"},  {"resume-quest", "MAIN-MENU"},
+      // The menu made the first profile: a new quest opens with its story,
+      // and with no voyage under way there is nothing to resume.
+      {"NEW-QUEST", "STORY"},      {"resume-quest", "NEW-QUEST"},
   };
   for (const Route& r : routes) {
     currentScreen = r.id;

@@ -18,7 +18,7 @@
 #include "resources/Background.h"
 #include "resources/FontCache.h"
 #include "resources/Settings.h"
-#include "screens/TitleScreen.h"
+#include "screens/MainMenu.h"
 #include "support/GameSession.h"
 
 namespace {
@@ -63,7 +63,7 @@ void expectNoRunObjects() {
   EXPECT_EQ(RunSlot<TCardCatalogue>::get(), nullptr);
   EXPECT_EQ(RunSlot<TProfileManager>::get(), nullptr);
   EXPECT_EQ(RunSlot<TLevelPlayers>::get(), nullptr);
-  EXPECT_EQ(RunSlot<TTitleScreen>::get(), nullptr);
+  EXPECT_EQ(RunSlot<TMainMenu>::get(), nullptr);
   EXPECT_TRUE(language.empty());
   EXPECT_TRUE(dataRoot.empty());
   EXPECT_EQ(appFolderName, "Quillmere");

@@ -7,7 +7,7 @@
 #include "frame/Frame.h"
 #include "gui/GuiSounds.h"
 #include "platform/Clock.h"
-#include "screens/TitleScreen.h"
+#include "screens/MainMenu.h"
 #include "support/GameSession.h"
 #include "support/TestSounds.h"
 
@@ -41,7 +41,7 @@ TEST_F(SoundInTheGame, TheTitlePlaysItsMusicAClickSoundsAndThePauseHoldsTheMusic
   EXPECT_TRUE(sound.musics[6]->snd) << "and the seventh";
   EXPECT_EQ(heard(5), 0.0) << "no music before the title";
 
-  titleScreen().prepare();
+  mainMenu().prepare();
   ASSERT_TRUE(sound.newMusicData);
   EXPECT_EQ(sound.newMusicData->id, "title");
   EXPECT_GT(heard(60), 0.01);

@@ -27,6 +27,7 @@ TEST_F(EffectsPause, ThePauseScreenMovesTheEffectsClocksOnByItsLength) {
   std::shared_ptr<TSpecImgCaption> caption;
   int64_t born = 0, emitterEnd = 0, captionTime = 0, pausedAt = 0, pauseLength = 0;
   int pausedFrames = 0;
+  int quitAt = -1;
   onEachFrame([&](int frame) {
     if (frame == 10) {
       particle = createParticle(3, 100, 100, 200, 200, 150, 150, {}, 1, 0, 1, 1, 0, 0, BlendMode::Light, 0, 5000);
@@ -43,6 +44,9 @@ TEST_F(EffectsPause, ThePauseScreenMovesTheEffectsClocksOnByItsLength) {
     } else if (pausedFrames > 0 && pauseLength == 0) {
       pauseLength = gameClock().millisecs() - pausedAt;
       Input::injectKeyPress(keys::kEscape);
+      quitAt = frame + 20;
+    } else if (frame == quitAt) {
+      Input::injectKeyPress(keys::kEnter);  // yes, quit
     }
   });
   EXPECT_EQ(runToEnd(), 0);

@@ -60,6 +60,7 @@ TEST_F(PauseScreen, FocusLossShowsTheDimmedFrameWithThePauseTextAndFocusBackCont
     ++updates;
     if (inPause) ++updatesWhilePaused;
   });
+  int quitAt = -1;
   onEachFrame([&](int frame) {
     if (frame == 60) {
       shown = graphics().readPixels();
@@ -72,6 +73,9 @@ TEST_F(PauseScreen, FocusLossShowsTheDimmedFrameWithThePauseTextAndFocusBackCont
     } else if (pausedFrames > 0 && deltaAfterPause == 0) {
       deltaAfterPause = delta;
       Input::injectKeyPress(keys::kEscape);
+      quitAt = frame + 20;
+    } else if (frame == quitAt) {
+      Input::injectKeyPress(keys::kEnter);  // yes, quit
     }
   });
   EXPECT_EQ(runToEnd(), 0);

@@ -16,7 +16,7 @@
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/Platform.h"
-#include "screens/TitleScreen.h"
+#include "screens/MainMenu.h"
 #include "support/GameSession.h"
 
 namespace {
@@ -28,7 +28,7 @@ class PopUpScenario : public GameSession {
   void SetUp() override {
     GameSession::SetUp();
     ASSERT_TRUE(boot());
-    caller = &titleScreen();
+    caller = &mainMenu();
     dialog = &popUp();
   }
   // Runs `ask` with `script` called on every frame of the dialog (frame 0 first).

@@ -76,8 +76,9 @@ TEST_F(QuitKeys, OnlyLeftAltHeldAtTheF4PressQuits) {
     onEachFrame([&](int frame) {
       lastFrame = frame;
       c.keys(frame);
-      // The title screen ends the game on Escape, saving like any quit.
+      // The main menu ends the game on Escape and yes, saving like any quit.
       if (frame == kEscapeFrame) Input::injectKeyPress(keys::kEscape);
+      if (frame == kEscapeFrame + 20) Input::injectKeyPress(keys::kEnter);
     });
     EXPECT_EQ(runToEnd(), 0) << c.what;
     if (c.quitsAtOnce) EXPECT_LT(lastFrame, kEscapeFrame) << c.what;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "core/Globals.h"
+#include "frame/PopUp.h"
 #include "gui/Mouse.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
@@ -15,7 +16,6 @@
 #include "screens/Credits.h"
 #include "screens/LoadingScreen.h"
 #include "screens/Options.h"
-#include "screens/TitleScreen.h"
 #include "support/GameSession.h"
 
 namespace {
@@ -33,6 +33,7 @@ class StartUpScenario : public GameSession {
 TEST_F(StartUpScenario, PartnerPictureLoadingTitleAndIdleCredits) {
   enum Stage { kPartner, kLoading, kTitle, kCredits, kDone } stage = kPartner;
   int titleFrames = 0;
+  bool askedToQuit = false;
   BootOptions withLogos = defaultOptions();
   withLogos.skipLogos = false;
 
@@ -73,7 +74,13 @@ TEST_F(StartUpScenario, PartnerPictureLoadingTitleAndIdleCredits) {
         }
         break;
       case kDone:
-        if (credits().alpha == 0) Input::injectKeyPress(keys::kEscape);
+        // Escape asks whether to quit; Enter says yes.
+        if (credits().alpha == 0 && !askedToQuit) {
+          Input::injectKeyPress(keys::kEscape);
+          askedToQuit = true;
+        } else if (popUp().alpha == 1) {
+          Input::injectKeyPress(keys::kEnter);
+        }
         break;
     }
   });

@@ -56,8 +56,9 @@ TEST_F(TableScenario, AScriptedPlayerPlaysADealtLevelToItsEndByClicks) {
     if (!RunSlot<TMainGame>::get()) return;
     TMainGame& t = mainGame();
     if (!seen.result.empty()) {
-      // Back on the title: leave the game.
-      Input::injectKeyPress(keys::kEscape);
+      // Back on the main menu: leave the game, answering yes to its question.
+      if (frame % 30 == 25) Input::injectKeyPress(keys::kEscape);
+      if (frame % 30 == 10) Input::injectKeyPress(keys::kEnter);
       return;
     }
     if (!t.wynik.empty()) {
