@@ -84,8 +84,8 @@ void TLevelManager::_setupStages(const TMapStages& stops, const std::string& pat
     for (int j = 1; j <= listed(*file, n, "levels::i"); ++j)
       stage->levelsUrls.push_back(basePath + file->getString(stageKey(n, "levels::level" + std::to_string(j))));
     stage->pomList = listedIds(*file, n, "unlockConditions");
-    if (const int spec = filenumbers::toInt(file->getFloat(stageKey(n, "specStageConditions::specStage")))) {
-      stage->specStage = spec;
+    if (const int special = filenumbers::toInt(file->getFloat(stageKey(n, "specStageConditions::specStage")))) {
+      stage->specStage = special;
       stage->specStageConditionsPom = listedIds(*file, n, "specStageConditions");
     }
     stages.push_back(stage);

@@ -54,17 +54,17 @@ struct Caption {
   int glints;
 };
 
-void caption(Output& out, const Caption& spec) {
-  const std::string path = std::string("gfx/captions/en/") + spec.file;
+void caption(Output& out, const Caption& look) {
+  const std::string path = std::string("gfx/captions/en/") + look.file;
   Canvas c = out.canvas(path);
   const double w = c.width(), h = c.height();
-  if (spec.rays) rayBurst(c, w / 2, h / 2, std::min(w, h) * 0.5);
+  if (look.rays) rayBurst(c, w / 2, h / 2, std::min(w, h) * 0.5);
   const double halo = h * 0.1;
-  const double textH = drawLettering(c, spec.text, w / 2, h / 2, w - 2 * halo - 8, h * 0.62, CAIRO_FONT_SLANT_ITALIC,
-                                     spec.ice ? iceLettering() : goldLettering(), halo);
-  const Rgb glint = spec.ice ? kWhite : kGoldLight;
-  Rng rng(static_cast<uint32_t>(std::hash<std::string>{}(spec.file) & 0xFFFF));
-  for (int i = 0; i < spec.glints; ++i)
+  const double textH = drawLettering(c, look.text, w / 2, h / 2, w - 2 * halo - 8, h * 0.62, CAIRO_FONT_SLANT_ITALIC,
+                                     look.ice ? iceLettering() : goldLettering(), halo);
+  const Rgb glint = look.ice ? kWhite : kGoldLight;
+  Rng rng(static_cast<uint32_t>(std::hash<std::string>{}(look.file) & 0xFFFF));
+  for (int i = 0; i < look.glints; ++i)
     drawGlint(c, w * rng.uniform(0.15, 0.85), h / 2 + textH * rng.uniform(-0.55, -0.2), h * rng.uniform(0.06, 0.1),
               glint, 0.95);
   out.png(path, c);
@@ -114,7 +114,7 @@ GeneratorRegistration captions("effects-captions", [](Output& out) {
       {"magic-card.png", "Magic card!", false, false, 3},    {"multiplier.png", "Multiplier", false, false, 1},
       {"5x.png", "5x", false, true, 2},                {"7x.png", "7x", false, true, 2},
   };
-  for (const Caption& spec : all) caption(out, spec);
+  for (const Caption& look : all) caption(out, look);
   digits(out);
 });
 
