@@ -29,8 +29,11 @@ test: build
 # The unit and scenario tests once more under AddressSanitizer and UBSan. The
 # content generator is a build tool: the sanitizer build copies the pictures
 # and sounds the normal build generated instead of building and running it.
+# -O1 with line tables only: the sanitizers' usual setting, about twice as
+# fast to run as -O0 and quicker to build, with reports still naming lines.
 test-sanitize: build
-	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLMERE_SANITIZE=ON -DQUILLMERE_BENCH=OFF \
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O1 -g1" -DCMAKE_C_FLAGS="-O1 -g1" \
+	  -DQUILLMERE_SANITIZE=ON -DQUILLMERE_BENCH=OFF \
 	  -DQUILLMERE_GENERATED_FROM=$(abspath $(BUILD)) > /dev/null
 	@cmake --build $(ASAN_BUILD)
 	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j$(TEST_JOBS) -E window_smoke
