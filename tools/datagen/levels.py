@@ -380,11 +380,13 @@ def voyage_level(stage_id, level):
     recipe = RECIPES[(stage_id * 3 + level) % len(RECIPES)]
     cards = recipe(d)
     kinds = STOP_OBSTACLES[stop]
-    place_obstacles(cards, kinds, round(len(kinds) * (1 + 3 * voyage)) if kinds else 0, stage_id, level)
+    place_obstacles(cards, kinds, round(len(kinds) * (1 + 2 * voyage)) if kinds else 0, stage_id, level)
     tables = len(cards)
     obstacles = sum(1 for c in cards for f in FLAG.values() if c[f])
-    # Every obstacle is paid for with two more deck cards: they slow a drive down, not end the level.
-    deck = max(22, round(38 - 8 * voyage - 0.15 * tables)) + 2 * obstacles
+    # Every obstacle is paid for with two more deck cards, snow (which holds a
+    # whole corner of the layout until the water is gone) with four.
+    snow = sum(c["utrudnienie3"] for c in cards)
+    deck = max(22, round(38 - 8 * voyage - 0.15 * tables)) + 2 * obstacles + 2 * snow
     # Early on, a few covered cards show their faces from the start.
     shown = max(0, 3 - round(6 * voyage))
     over = covered_by(cards)

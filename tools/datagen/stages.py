@@ -104,19 +104,21 @@ def level_file(stage_id, level):
 
 
 def objectives(stage_id, levels):
-    """Goals that fit the stage: gentle at first, a little more each stop."""
+    """Goals that fit the stage, set from what the solver's players make of
+    its levels (docs/levels-report.md): the score asked of each level and the
+    longest drive grow along the voyage, the cards allowed to stay shrink, and
+    the last stops ask for cleared tables."""
     if stage_id == 0:
         return [(CARDS_LEFT, 12 * levels)]
     if stage_id <= 2:
-        return [(SCORE, 150 * levels)]
-    step = stage_id // 4
-    goals = [(SCORE, (200 + 25 * step) * levels)]
+        return [(SCORE, 350 * levels)]
+    goals = [(SCORE, (400 + 10 * stage_id) * levels)]
     if stage_id % 2 == 1:
-        goals.append((CARDS_LEFT, max(10 - step // 2, 5) * levels))
+        goals.append((CARDS_LEFT, (4 if stage_id < 12 else 3) * levels))
     if stage_id >= 7 and stage_id % 3 == 0:
-        goals.append((DRIVE, 6 + step // 2))
+        goals.append((DRIVE, 6 + stage_id // 8))
     if stage_id >= 15 and stage_id % 3 == 2:
-        goals.append((PERFECTS, 1))
+        goals.append((PERFECTS, 1 if stage_id < 27 else 2))
     return goals[:3]
 
 
