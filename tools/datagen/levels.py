@@ -201,8 +201,9 @@ def write(name, cards, deck, background=1):
 
 # --- the voyage's recipes -------------------------------------------------------------
 # Every recipe takes the depth d (0 at the start of the voyage, 1 at its end)
-# and returns the cards in drawing order. The table's area for card centres:
-LEFT, RIGHT, TOP, BOTTOM = 47 + 8, 1024 - 47 - 8, 67 + 8, 590 - 67 - 8
+# and returns the cards in drawing order. The area for card centres: the top
+# keeps clear of the figures panel, which would hide the cards at the peaks.
+LEFT, RIGHT, TOP, BOTTOM = 47 + 8, 1024 - 47 - 8, 115, 590 - 67 - 8
 
 
 def rows_of(n_rows, widths, top, dy, dx=96, shift=None, cx=512):
