@@ -276,9 +276,9 @@ def r_waves(d):
 
 def r_islands(d):
     """Small heaps spread over the table, a cap on each."""
-    centres = [(180, 170), (512, 150), (844, 170), (300, 400), (724, 400)]
+    centres = [(180, 185), (512, 185), (844, 185), (300, 420), (724, 420)]
     if d > 0.5:
-        centres.append((512, 430))
+        centres.append((512, 440))
     cards = []
     for cx, cy in centres:
         base = [card(cx - 48, cy - 40), card(cx + 48, cy - 40)]
