@@ -217,8 +217,9 @@ def rows_of(n_rows, widths, top, dy, dx=96, shift=None, cx=512):
 
 
 def r_pyramid(d):
-    """One pyramid, apex first; each row covers the one above it."""
-    n = 5 + round(d)
+    """One pyramid of six rows, apex first; each row covers the one above it
+    (a seventh row makes the apex too deep to reach in most deals)."""
+    n = 6
     return [c for row in rows_of(n, list(range(1, n + 1)), TOP, min(70, (BOTTOM - TOP) // (n - 1)), 96) for c in row]
 
 
@@ -234,13 +235,11 @@ def r_twin_pyramids(d):
 def r_peaks(d):
     """Three peaks over a row: rows of 3, 6, 9 (and 10 deeper in the voyage)."""
     rows = peaks(top=TOP + 20, dy=92 if d < 0.5 else 100)
-    if d < 0.35:
-        rows = rows[:3]
     return [c for row in rows for c in row]
 
 
 def r_arches(d):
-    count = 9 + round(4 * d)
+    count = 10 + round(4 * d)
     cards = arch(270, 470, 185, count) + arch(754, 470, 185, count)
     if d > 0.5:
         cards += [card(512 + (i - 1) * 96, 380) for i in range(3)]
@@ -263,7 +262,7 @@ def r_bridge(d):
 def r_waves(d):
     """Rows that swell and fall, each over the one before."""
     n = 3 + round(2 * d)
-    widths = [9 - (r % 2) for r in range(n)]
+    widths = [8 - (r % 2) for r in range(n)]
     dy = min(80, (BOTTOM - TOP - 40) // (n - 1))
     cards = []
     for r in range(n):
@@ -282,7 +281,7 @@ def r_islands(d):
     cards = []
     for cx, cy in centres:
         base = [card(cx - 48, cy - 40), card(cx + 48, cy - 40)]
-        mid = [card(cx - 48, cy + 25), card(cx + 48, cy + 25)] if d > 0.25 else []
+        mid = [card(cx - 48, cy + 25), card(cx + 48, cy + 25)]
         cap = [card(cx, cy + 10)]
         cards += base + mid + cap
     return cards
@@ -373,6 +372,10 @@ def place_obstacles(cards, kinds, count, stage_id, level):
                 break
 
 
+# Fewer cards make a level over before it starts; more crowd the table.
+MIN_CARDS, MAX_CARDS = 20, 40
+
+
 def voyage_level(stage_id, level):
     """The stage's level `level` (from 1): a recipe, its depth and its obstacles."""
     stop = next(s[1] for s in stages.STAGES if s[0] == stage_id)
@@ -380,6 +383,9 @@ def voyage_level(stage_id, level):
     d = min(1.0, max(0.0, voyage + 0.04 * (level - 1)))
     recipe = RECIPES[(stage_id * 3 + level) % len(RECIPES)]
     cards = recipe(d)
+    if not MIN_CARDS <= len(cards) <= MAX_CARDS:
+        raise SystemExit("stage %d level %d: %s lays %d cards; a level holds %d to %d" %
+                         (stage_id, level, recipe.__name__, len(cards), MIN_CARDS, MAX_CARDS))
     kinds = STOP_OBSTACLES[stop]
     place_obstacles(cards, kinds, round(len(kinds) * (1 + 2 * voyage)) if kinds else 0, stage_id, level)
     tables = len(cards)
