@@ -7,7 +7,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # folders and X display.
 TEST_JOBS  ?= $(shell nproc)
 
-.PHONY: all deps configure build run test test-sanitize check-data fuzz bench screenshots clean
+.PHONY: all deps configure build run test test-sanitize check-data levels-report fuzz bench screenshots clean
 
 all: build
 
@@ -42,6 +42,12 @@ test-sanitize: build
 # differs from what its generator writes now.
 check-data:
 	@scripts/check-data
+
+# The solver plays every shipped level over many random deals and writes
+# docs/levels-report.md; it fails naming any stage or level out of reach.
+LEVEL_DEALS ?= 40
+levels-report: build
+	@$(BUILD)/quillmere_solver $(BUILD)/game --deals $(LEVEL_DEALS) --budget 6000 --out docs/levels-report.md
 
 # Every fuzz target briefly (FUZZ_SECONDS each) on its seed corpus.
 FUZZ_SECONDS ?= 20

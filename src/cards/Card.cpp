@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 #include "audio/GlobalSnd.h"
 #include "cards/CardCatalogue.h"
@@ -90,10 +92,20 @@ struct Layer {
   float x = 0, y = 0, rot = 0;
 } gLayer;
 
-}  // namespace
+// The answer depends only on the mask, the two rotations and how far apart
+// the whole-unit centres lie (the pixel grid moves with them). A level asks
+// the same few pairs on every cover check, and the solver asks them many
+// thousand times a deal: each answer is worked out once.
+struct OverlapQuestion {
+  const Image* mask;
+  int dx, dy;
+  float rot1, rot2;
+  bool operator<(const OverlapQuestion& o) const {
+    return std::tie(mask, dx, dy, rot1, rot2) < std::tie(o.mask, o.dx, o.dy, o.rot1, o.rot2);
+  }
+};
 
-bool cardOutlinesOverlap(float x1, float y1, float rot1, float x2, float y2, float rot2) {
-  const Outline outline;
+bool outlinesOverlapUncached(const Outline& outline, float x1, float y1, float rot1, float x2, float y2, float rot2) {
   const Placed a(outline, x1, y1, rot1), b(outline, x2, y2, rot2);
   const int left = std::max(a.minX, b.minX), right = std::min(a.maxX, b.maxX);
   const int top = std::max(a.minY, b.minY), bottom = std::min(a.maxY, b.maxY);
@@ -101,6 +113,22 @@ bool cardOutlinesOverlap(float x1, float y1, float rot1, float x2, float y2, flo
     for (int px = left; px < right; ++px)
       if (a.covers(outline, px, py) && b.covers(outline, px, py)) return true;
   return false;
+}
+
+}  // namespace
+
+bool cardOutlinesOverlap(float x1, float y1, float rot1, float x2, float y2, float rot2) {
+  static std::map<OverlapQuestion, bool> answers;
+  static constexpr size_t kMaxAnswers = 1 << 16;
+  const Outline outline;
+  const OverlapQuestion question{outline.mask, static_cast<int>(std::trunc(x2)) - static_cast<int>(std::trunc(x1)),
+                                 static_cast<int>(std::trunc(y2)) - static_cast<int>(std::trunc(y1)), rot1, rot2};
+  if (auto found = answers.find(question); found != answers.end()) return found->second;
+  if (answers.size() >= kMaxAnswers) answers.clear();
+  const bool overlap = outlinesOverlapUncached(outline, std::trunc(x1), std::trunc(y1), rot1, std::trunc(x2),
+                                               std::trunc(y2), rot2);
+  answers.emplace(question, overlap);
+  return overlap;
 }
 
 void TCard::setState(const std::string& name) { state = upperAscii(name); }

@@ -89,14 +89,18 @@ float TEmitter::CheckValue(float driveMN) {
 
 int getMaxDriveMultiplier(const TEffectTable& table) { return table.ownsItem("MAX-MULTI-7") ? 7 : 5; }
 
+float raisedDriveMultiplier(float old, int earned, int maximum) {
+  const float value = TEmitter::CheckValue(TEmitter::CheckValue(old) + static_cast<float>(earned) / 10.0f);
+  return value >= 3.0f ? static_cast<float>(maximum) : value;
+}
+
 void TEmitter::destroy1() {
   TEffectTable* table = effectTable();
   if (!table) return;
   const float old = table->driveMN();
   const int earned = driveN - (table->ownsItem("COMBO-5-CARDS") ? 4 : 5);
-  float value = CheckValue(CheckValue(old) + static_cast<float>(earned) / 10.0f);
   const int maximum = getMaxDriveMultiplier(*table);
-  if (value >= 3.0f) value = static_cast<float>(maximum);
+  const float value = raisedDriveMultiplier(old, earned, maximum);
   table->setDriveMN(value);
   if (value > table->bestMultiplier()) table->setBestMultiplier(value);
   if (value <= old) {

@@ -58,6 +58,11 @@ class TEmitter {
 // The multiplier the player can reach: 7 with "MAX-MULTI-7", else 5.
 int getMaxDriveMultiplier(const TEffectTable& table);
 
+// The multiplier after a drive that earned `earned` tenths (its length less
+// the trail's threshold) lands on `old`: snapped to its tenth, and the
+// maximum at once from 3.0 on.
+float raisedDriveMultiplier(float old, int earned, int maximum);
+
 // An emitter of kind `kind` at (x, y), alive from `delay` ms from now for
 // `duration` ms, emitting every `interval` ms, appended to `list` (the
 // default emitter list when none).

@@ -1,5 +1,6 @@
 #include "table/DriveScoring.h"
 
+#include "cards/PlayRules.h"
 #include "effects/CaptionEffects.h"
 #include "effects/Trails.h"
 #include "gui/Mouse.h"
@@ -16,14 +17,14 @@ bool ownsPower(const char* pwrId) {
 
 }  // namespace
 
-int TDriveScoring::trailThreshold() { return ownsPower("COMBO-5-CARDS") ? 4 : 5; }
+int TDriveScoring::trailThreshold() { return TPlayRules::trailThreshold(ownsPower("COMBO-5-CARDS")); }
 
 bool TDriveScoring::startsTrail() const { return level && level->driveN > trailThreshold(); }
 
 void TDriveScoring::scorePlay(const TCard& card) {
   LongDrive_add();
-  if (level->driveN > MIN_LONG_DRIVE) resourceList().addCoin(10, card.x, card.y);
-  else addScore(card.cd && card.cd->isMagic() ? 6.0f : 3.0f);
+  if (TPlayRules::paysCoin(level->driveN)) resourceList().addCoin(TPlayRules::kDriveCoin, card.x, card.y);
+  else addScore(TPlayRules::playPoints(card));
 }
 
 void TDriveScoring::LongDrive_add() {

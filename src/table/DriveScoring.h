@@ -4,10 +4,11 @@
 // the rest, the column treasure, and the drive's end, whose trail raises the
 // multiplier when it reaches the multiplier display.
 #include "cards/Level.h"
+#include "cards/PlayRules.h"
 
 class TDriveScoring {
  public:
-  static constexpr int MIN_LONG_DRIVE = 5;  // from the sixth card on a play pays a coin
+  static constexpr int MIN_LONG_DRIVE = TPlayRules::kMinLongDrive;  // from the sixth card on a play pays a coin
 
   TLevel* level = nullptr;
 

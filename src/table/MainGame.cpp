@@ -4,6 +4,7 @@
 
 #include "audio/GlobalSnd.h"
 #include "cards/CardCatalogue.h"
+#include "cards/PlayRules.h"
 #include "core/Globals.h"
 #include "core/Log.h"
 #include "core/RunSlot.h"
@@ -303,7 +304,7 @@ void TMainGame::checkOver() {
     if (card->update()) over = card;
     if (card->side != 1 || !card->odkryta || card->flyingCard) continue;
     showedCards.push_back(card);
-    if (!fitsPile(*card)) continue;
+    if (!TPlayRules::playable(*card, getFirstCard().get())) continue;
     goodCards2.push_back(card);
     if (hintLevel) goodCards.push_back(card);
   }
@@ -418,7 +419,7 @@ int TMainGame::draw() {
 
 // --- the rules -------------------------------------------------------------------------
 
-bool TMainGame::checkSequence(const TCardData& a, const TCardData& b) { return ranksAdjacent(a.seqN, b.seqN); }
+bool TMainGame::checkSequence(const TCardData& a, const TCardData& b) { return TPlayRules::fits(a, b); }
 
 TCardDataPtr TMainGame::getFirstCard() const {
   if (TCardDataPtr flying = flights().lastSpotFace()) return flying;
@@ -427,7 +428,7 @@ TCardDataPtr TMainGame::getFirstCard() const {
 
 bool TMainGame::fitsPile(const TCard& card) const {
   const TCardDataPtr top = getFirstCard();
-  return top && card.cd && checkSequence(*card.cd, *top);
+  return top && card.cd && TPlayRules::fits(*card.cd, *top);
 }
 
 TDim TMainGame::_spotPoint() const { return level->COUNT_spotDim(); }
@@ -457,8 +458,7 @@ void TMainGame::useCard(const TCardPtr& card) {
   record.cardIndex = indexOf(*level, *card);
   useCardCheck(*card);
   if (card->utrudnienie1) card->generateRockParticles();
-  level->removeCard(*card);
-  level->CHECK_Cover(0);
+  TPlayRules::takeOff(*level, *card);
   flyCardToSpot(card, spot.x, spot.y, 0);
   scoring.scorePlay(*card);
   card->generateFlyToComboParticles();
@@ -470,10 +470,7 @@ void TMainGame::useCard(const TCardPtr& card) {
 int TMainGame::useCardCheck(const TCard& card) {
   if (!card.utrudnienie2) return 0;
   card.generateWaterParticles();
-  const bool otherWater = std::any_of(level->cards.begin(), level->cards.end(), [&card](const TCardPtr& c) {
-    return c.get() != &card && c->utrudnienie2;
-  });
-  if (otherWater) return 0;
+  if (!TPlayRules::clearsWater(*level, card)) return 0;
   level->utrudnienie2Odblokowane = 1;
   playSound("shallow");
   // The caption empties the undo history: clearing the ice cannot be taken back.
@@ -618,7 +615,7 @@ void TMainGame::deckCardsFlyOut() {
     // The first deck card leaves last.
     TFlyingCardPtr f = flyDeckToOut(level->deck[static_cast<size_t>(i)], from.x, from.y, rf(-100, 1124), rf(0, 50),
                                     100 * (n - 1 - i));
-    if (bylPerfect) f->sendResource = createResource(getResourceDataById(1), 10, 0, 0);
+    if (bylPerfect) f->sendResource = createResource(getResourceDataById(1), TPlayRules::kDeckCardCoin, 0, 0);
   }
   level->deck.clear();
 }

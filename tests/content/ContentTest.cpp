@@ -83,8 +83,8 @@ TEST(Content, BrokenContentIsNamedWithWhatAskedForIt) {
       {"a stage on a map stop that does not exist", [](GameFolderCopy& g) {
          g.write("data/stages.dat", gameFileWith("data/stages.dat", "myPoint = 9", "myPoint = 12"));
        }, "data/stages.dat: names map stop 12, which does not exist (level manager stages::stage31::myPoint)"},
-      {"a level file of a stage", [](GameFolderCopy& g) { g.remove("data/levels/level-04.lvl"); },
-       "data/levels/level-04.lvl: missing (data/stages.dat stages::stage2::levels::level2)"},
+      {"a level file of a stage", [](GameFolderCopy& g) { g.remove("data/levels/stage02-02.lvl"); },
+       "data/levels/stage02-02.lvl: missing (data/stages.dat stages::stage2::levels::level2)"},
       {"a stage's name", [](GameFolderCopy& g) { g.write("txt/en/stagesNames.txt", "The Harbour Lessons\n"); },
        "txt/en/stagesNames.txt: has 1 lines, line 34 is read (data/stages.dat title)"},
       {"an unlock condition", [](GameFolderCopy& g) {

@@ -24,9 +24,9 @@ import sys
 REPO = pathlib.Path(__file__).resolve().parents[2]
 ROOT = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else REPO
 
-# The level files the stages deal from, relative to the game folder. They are
-# reused across the voyage until laid-out levels replace them.
-LEVEL_FILES = ["data/levels/level-%02d.lvl" % n for n in range(1, 6)]
+# The tutorial's level files, relative to the game folder; every other stage
+# deals from its own files, laid out by levels.py (level_file below).
+TUTORIAL_FILES = ["data/levels/level-%02d.lvl" % n for n in range(1, 4)]
 
 # Objective kinds (typ): what the level-end summary judges on the stage record.
 SCORE, PERFECTS, DRIVE, CARDS_LEFT = 0, 1, 2, 3
@@ -96,20 +96,29 @@ def level_count(stage_id):
     return min(3 + stage_id // 6, 8)
 
 
+def level_file(stage_id, level):
+    """The file of a stage's level (from 1), relative to the game folder."""
+    if stage_id == 0:
+        return TUTORIAL_FILES[level - 1]
+    return "data/levels/stage%02d-%02d.lvl" % (stage_id, level)
+
+
 def objectives(stage_id, levels):
-    """Goals that fit the stage: gentle at first, a little more each stop."""
+    """Goals that fit the stage, set from what the solver's players make of
+    its levels (docs/levels-report.md): the score asked of each level and the
+    longest drive grow along the voyage, the cards allowed to stay shrink, and
+    the last stops ask for cleared tables."""
     if stage_id == 0:
         return [(CARDS_LEFT, 12 * levels)]
     if stage_id <= 2:
-        return [(SCORE, 150 * levels)]
-    step = stage_id // 4
-    goals = [(SCORE, (200 + 25 * step) * levels)]
+        return [(SCORE, 350 * levels)]
+    goals = [(SCORE, (400 + 10 * stage_id) * levels)]
     if stage_id % 2 == 1:
-        goals.append((CARDS_LEFT, max(10 - step // 2, 5) * levels))
+        goals.append((CARDS_LEFT, (4 if stage_id < 12 else 3) * levels))
     if stage_id >= 7 and stage_id % 3 == 0:
-        goals.append((DRIVE, 6 + step // 2))
+        goals.append((DRIVE, 6 + stage_id // 8))
     if stage_id >= 15 and stage_id % 3 == 2:
-        goals.append((PERFECTS, 1))
+        goals.append((PERFECTS, 1 if stage_id < 27 else 2))
     return goals[:3]
 
 
@@ -209,9 +218,11 @@ def check(unlock, special, points):
                 changed = True
     if passed != set(ids):
         raise SystemExit("stages never reachable: %s" % sorted(set(ids) - passed))
-    for path in LEVEL_FILES:
-        if not (REPO / "content" / path).is_file():
-            raise SystemExit("level file %s does not exist" % path)
+    for stage_id in ids:
+        for level in range(1, level_count(stage_id) + 1):
+            path = level_file(stage_id, level)
+            if not ((ROOT / "content" / path).is_file() or (REPO / "content" / path).is_file()):
+                raise SystemExit("level file %s does not exist; run tools/datagen/levels.py first" % path)
 
 
 def number(value):
@@ -235,8 +246,7 @@ def stages_dat(unlock, special, points):
                 "\t\tobjectives {", "\t\t\ti = %d" % len(goals)]
         out += ["\t\t\tobjective%d = %d, %s" % (j, typ, number(value)) for j, (typ, value) in enumerate(goals, 1)]
         out += ["\t\t}", "\t\tlevels {", "\t\t\ti = %d" % levels]
-        out += ["\t\t\tlevel%d = \"%s\"" % (j, LEVEL_FILES[(stage_id + j - 1) % len(LEVEL_FILES)])
-                for j in range(1, levels + 1)]
+        out += ["\t\t\tlevel%d = \"%s\"" % (j, level_file(stage_id, j)) for j in range(1, levels + 1)]
         out += ["\t\t}", "\t\tunlockConditions {", "\t\t\ti = %d" % len(unlock[stage_id])]
         out += ["\t\t\tunlockedStage%d = %d" % (j, c) for j, c in enumerate(unlock[stage_id], 1)]
         out += ["\t\t}", "\t\tspecStageConditions {", "\t\t\tspecStage = %d" % (1 if is_special else 0)]
