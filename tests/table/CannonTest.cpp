@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <array>
 #include <set>
 #include <utility>
 
 #include "effects/RotParts.h"
 #include "frame/Frame.h"
+#include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "quest/ProfileManager.h"
 #include "table/Flights.h"
@@ -17,7 +19,7 @@
 
 namespace {
 
-constexpr float kCancelX = 512, kCancelY = 160;
+constexpr float kCancelX = 960, kCancelY = 108;
 
 class Cannon : public TableTest {
  protected:
@@ -256,6 +258,43 @@ TEST_F(Cannon, ADriveOfThreeKeepsSixSparksAndHalfTheGreenLight) {
   t.level->driveN = 0;
   frames(200);
   EXPECT_TRUE(rotParts().list.empty()) << "the sparks fade out with the drive";
+}
+
+}  // namespace
+
+namespace {
+
+// The complete table mid-game, saved as table-cannon.png when
+// QUILLMERE_SCREENSHOT_DIR is set: balls in the panel, a drive under way with
+// its sparks, the multiplier's bulbs lit, and a shot being aimed.
+TEST_F(Cannon, TheCompleteTableWhileAShotIsAimed) {
+  giveBalls(5);
+  TMainGame& t = play({{5, 140, 200}, {9, 260, 200}, {12, 380, 200, 0, 1}, {13, 500, 200, 0, 0, 0, 1},
+                       {14, 640, 200}, {15, 760, 200}, {16, 880, 200}, {17, 200, 420}, {18, 200, 480},
+                       {19, 420, 430}, {27, 620, 430}, {28, 820, 430}},
+                      {20, 21, 22, 23, 24, 25}, {4});
+  t.level->driveN = 4;
+  t.level->driveMN = 2.3f;
+  t.level->score = 1234;
+  frames(200);
+  ASSERT_TRUE(aim());
+  const TCardPtr target = card(19);
+  Input::injectMouseMove(target->x, target->y);
+  frames(40);
+  EXPECT_EQ(t.cannon.aimed, target);
+
+  clearFrame();
+  t.update();
+  t.draw();
+  const Pixels frame = graphics().readPixels();
+  if (const char* dir = std::getenv("QUILLMERE_SCREENSHOT_DIR"); dir && *dir)
+    EXPECT_TRUE(graphics().saveScreenshot(std::string(dir) + "/table-cannon.png"));
+  endFrame(0);
+  // The lit bulbs glow warm over their dark sockets; the banner darkens the band it lies on.
+  const unsigned char* bulb = frame.at(420, 34);
+  EXPECT_GT(bulb[0], 150);
+  const unsigned char* unlit = frame.at(636, 33);
+  EXPECT_LT(unlit[0] + unlit[1] + unlit[2], bulb[0] + bulb[1] + bulb[2]);
 }
 
 }  // namespace
