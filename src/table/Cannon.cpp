@@ -27,6 +27,7 @@ const char* const kCannon = "gfx/gui/mainGame/dzialo.png";
 constexpr int kPickCardLine = 9, kBuyBallLine = 10, kCantAffordLine = 11, kBuyBall2Line = 12,
               kCantAfford2Line = 13, kBuyBall3Line = 14;
 constexpr int kHammerFace = 105;
+constexpr int kGiftFace = 214;
 constexpr float kBallRadius = 18;
 
 int64_t now() { return gameClock().millisecs(); }
@@ -262,6 +263,17 @@ void TCannon::RemoveSword(int delay) {
   droppedBalls.push_back(TCannonBall::dropped(from.x, from.y, delay));
   if (clickedSword == profile->swords.back()) clickedSword.reset();
   profile->swords.pop_back();
+}
+
+TFlyingCardPtr TCannon::createNewSword() {
+  auto card = std::make_shared<TCard>();
+  card->cd = getCardDataById(kGiftFace);
+  card->x = 400;
+  card->y = 390;
+  card->side = 1;
+  const TProfile* profile = currentProfile();
+  const TDim landing = TSwordData::getCardPosition(profile ? static_cast<int>(profile->swords.size()) : 0);
+  return pickSwordFromTable(card, landing.x, landing.y);
 }
 
 void TCannon::RemoveAllSwords() {

@@ -14,6 +14,7 @@
 #include "platform/Image.h"
 #include "platform/ImageFont.h"
 #include "table/CannonBall.h"
+#include "table/FlyingCard.h"
 
 class ContentCheck;
 class TMainGame;
@@ -53,6 +54,8 @@ class TCannon {
   // A ball lost to the sea, dropping `delay` ms from now; all of them, 100 ms apart.
   void RemoveSword(int delay);
   void RemoveAllSwords();
+  // A gift ball (a dice event): a sword card in mid-table flies into the panel.
+  TFlyingCardPtr createNewSword();
   // Celebration salvos: a perfect clear, the 5x and 7x multipliers.
   void createPerfectEffect();
   void createMultiplierSalvo(int ballsPerSide);

@@ -39,6 +39,9 @@ const char* const kTexts = "txt/#LANG#/mainGame.txt";
 constexpr int kTextLines = 18;
 constexpr int kDiceFace = 1000;
 constexpr int kHammerFace = 105;
+constexpr int kTutorialLine = 15;
+// The tutorial's tip that introduces the cannon: the button waits until it has been shown.
+constexpr int kCannonTip = 8;
 
 int64_t now() { return gameClock().millisecs(); }
 int rand(int lo, int hi) { return gameRandom().rand(lo, hi); }
@@ -277,6 +280,12 @@ TTableHud::Figures TMainGame::_figures() const {
   f.mouseOverDeck = mouse().inRect(kDeckX, kDeckY, kDeckW, kDeckH) && state == "NORMAL";
   f.driveEndsWithTrail = state == "NORMAL" && scoring.startsTrail();
   f.deckCounter = ownsItem("LICZNIK");
+  if (const TProfile* profile = currentProfile())
+    if (const TStage* stage = levelManager().getStageById(profile->stageID)) {
+      // The tutorial stage goes by the table's own word for it.
+      f.stageTitle = profile->stageID == 0 ? hud.text(kTutorialLine) : stage->title;
+      f.levelText = std::to_string(profile->levelID) + "/" + std::to_string(stage->levelCount());
+    }
   f.tableAlpha = tableA;
   return f;
 }
@@ -297,8 +306,11 @@ void TMainGame::_updateGuiStates() {
   if (TGuiObject* button = Gui->getItem("cannon")) {
     // The tutorial's first two levels teach the cards before the cannon.
     const TProfile* profile = currentProfile();
-    const bool tutorialStart = profile && profile->playsQuest() && profile->stageID == 0 && profile->levelID <= 2;
-    button->setState(aiming || tutorialStart ? 0 : 1, playing ? 1 : 0);
+    const bool tutorial = profile && profile->playsQuest() && profile->stageID == 0;
+    const bool tipWaiting = tutorial && profile->levelID == 3 &&
+                            std::find(profile->lekcjeTutoriala.begin(), profile->lekcjeTutoriala.end(), kCannonTip) !=
+                                profile->lekcjeTutoriala.end();
+    button->setState(aiming || (tutorial && profile->levelID <= 2) ? 0 : 1, playing && !tipWaiting ? 1 : 0);
   }
   if (TGuiObject* cancel = Gui->getItem("CANCEL")) cancel->setState(aiming ? 1 : 0, aiming ? 1 : 0);
 }
@@ -424,6 +436,7 @@ int TMainGame::draw() {
   drawParticles(&panelParticleList());
   hud.drawTopPanel();
   hud.drawInfo();
+  hud.drawStageTitle();
   hud.drawDeck(*level);
   hud.drawPile(*level);
   cannon.drawCannon();

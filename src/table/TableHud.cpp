@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "cards/CardCatalogue.h"
 #include "core/Timing.h"
@@ -110,6 +111,7 @@ void TTableHud::setup() {
   for (int i = 0; i < kBulbs; ++i) bulb_[static_cast<size_t>(i)] = midHandled(bulbPath(i + 1));
   for (int n = 1; n <= 3; ++n) undoCount_[static_cast<size_t>(n - 1)] = Image::load(undoCountPath(n));
   multiFont_ = getFont("gfx/fonts/bookman.ttf", 16);
+  stageNameFont_ = getFont("gfx/fonts/bookman.ttf", 20);
   noticeFont_ = getFont("gfx/fonts/bookman.ttf", 24);
   endFont_ = getFont("gfx/fonts/bookman.ttf", 12);
   counterFont_ = getFont("gfx/fonts/bookman.ttf", 18);
@@ -214,6 +216,19 @@ void TTableHud::drawTopPanel() const {
   g.resetState();
 }
 
+void TTableHud::drawStageTitle() const {
+  if (!stageNameFont_) return;
+  Graphics& g = graphics();
+  g.resetState();
+  g.setColor(0, 0, 0);
+  g.setAlpha(f_.tableAlpha);
+  for (const auto& [line, y] : {std::pair{&f_.stageTitle, 0.0f}, std::pair{&f_.levelText, 21.0f}}) {
+    const float w = static_cast<float>(stageNameFont_->textWidth(*line));
+    g.drawText(*stageNameFont_, *line, 247 - w / 2, y);
+  }
+  g.resetState();
+}
+
 void TTableHud::_drawDrive() const {
   Graphics& g = graphics();
   if (greenLight_) {
@@ -292,49 +307,40 @@ void TTableHud::drawDeck(const TLevel& level) const {
   g.resetState();
 }
 
+void TTableHud::_drawRibbon(const ImagePtr& ribbon, const std::string& label, float x, float y, float alpha,
+                             float light, TRGB colour) const {
+  if (!ribbon) return;
+  Graphics& g = graphics();
+  g.setAlpha(alpha);
+  g.drawImage(*ribbon, x, y);
+  if (light > 0) {
+    g.setBlend(BlendMode::Light);
+    g.setAlpha(alpha * light);
+    g.drawImage(*ribbon, x, y);
+    g.setBlend(BlendMode::Alpha);
+  }
+  if (!endFont_) return;
+  const float w = static_cast<float>(endFont_->textWidth(label)), h = static_cast<float>(endFont_->height());
+  g.setAlpha(alpha);
+  g.setColor(colour.r, colour.g, colour.b);
+  g.drawText(*endFont_, label, x - w / 2, y - h / 2);
+  g.setColor(255, 255, 255);
+}
+
 void TTableHud::_drawDeckNotices(const TLevel& level) const {
   Graphics& g = graphics();
-  if (level.deck.empty() && endHandA > 0 && endHand_) {
+  if (level.deck.empty() && endHandA > 0) {
     // The deck is spent: a click on it ends the level.
-    const float x = level.deckHolderX + 110, y = level.deckY - 30;
-    g.setAlpha(endHandA);
-    g.drawImage(*endHand_, x, y);
     const float light = (f_.mouseOverDeck ? 0.3f : 0) + (f_.nothingPlayable ? endA * 0.4f : 0);
-    if (light > 0) {
-      g.setBlend(BlendMode::Light);
-      g.setAlpha(endHandA * light);
-      g.drawImage(*endHand_, x, y);
-      g.setBlend(BlendMode::Alpha);
-    }
-    if (endFont_) {
-      const std::string& notice = text(kEndHandLine);
-      const float w = static_cast<float>(endFont_->textWidth(notice)), h = static_cast<float>(endFont_->height());
-      g.setAlpha(endHandA);
-      g.setColor(60, 36, 14);
-      g.drawText(*endFont_, notice, x - w / 2, y - h / 2);
-      g.setColor(255, 255, 255);
-    }
+    _drawRibbon(endHand_, text(kEndHandLine), level.deckHolderX + 110, level.deckY - 30, endHandA, light,
+                TRGB{60, 36, 14});
   }
-  if (endCAlpha > 0 && endCombo_) {
+  if (endCAlpha > 0) {
     // A click on the deck now ends the drive instead of turning a card.
     TDim at = level.COUNT_firstDeckCardDim();
     if (level.deck.empty()) at.x += 60;
-    g.setAlpha(endCAlpha);
-    g.drawImage(*endCombo_, at.x, at.y);
-    if (f_.mouseOverDeck) {
-      g.setBlend(BlendMode::Light);
-      g.setAlpha(0.3f * endCAlpha);
-      g.drawImage(*endCombo_, at.x, at.y);
-      g.setBlend(BlendMode::Alpha);
-    }
-    if (endFont_) {
-      const std::string& label = text(kEndDriveLine);
-      const float w = static_cast<float>(endFont_->textWidth(label)), h = static_cast<float>(endFont_->height());
-      g.setAlpha(endCAlpha);
-      g.setColor(255, 240, 200);
-      g.drawText(*endFont_, label, at.x - w / 2, at.y - h / 2);
-      g.setColor(255, 255, 255);
-    }
+    _drawRibbon(endCombo_, text(kEndDriveLine), at.x, at.y, endCAlpha, f_.mouseOverDeck ? 0.3f : 0,
+                TRGB{255, 240, 200});
   }
   if (f_.deckCounter && counter_) {
     g.setAlpha(1);

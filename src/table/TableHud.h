@@ -49,6 +49,7 @@ class TTableHud {
     bool deckEmpty = false, nothingPlayable = false, mouseOverDeck = false;
     bool driveEndsWithTrail = false;  // a click on the deck now ends a long drive
     bool deckCounter = false;         // the player owns the deck counter
+    std::string stageTitle, levelText;  // the stage played and "level/levels"
     float tableAlpha = 1;
   };
   void update(const Figures& figures);
@@ -61,6 +62,8 @@ class TTableHud {
   void drawPanels() const;
   // The top panel and the cash panel.
   void drawTopPanel() const;
+  // The stage's title and the level's number at the top left.
+  void drawStageTitle() const;
   void drawInfo() const;
   void drawDeck(const TLevel& level) const;
   void drawPile(const TLevel& level) const;
@@ -85,11 +88,14 @@ class TTableHud {
   void _drawDrive() const;
   void _drawBulbs() const;
   void _drawDeckNotices(const TLevel& level) const;
+  // A notice's ribbon with its text, brightened by `light`.
+  void _drawRibbon(const ImagePtr& ribbon, const std::string& label, float x, float y, float alpha, float light,
+                   TRGB colour) const;
 
   Figures f_;
   ImagePtr topPanel_, bottomPanel_, cashPanel_, chest_, deckHolder_, pile_, endHand_, endCombo_, counter_;
   ImagePtr greenLight_, smallLight_;
   std::array<ImagePtr, kBulbs> bulb_;
   std::array<ImagePtr, 3> undoCount_;
-  ImageFontPtr multiFont_, noticeFont_, endFont_, counterFont_;
+  ImageFontPtr stageNameFont_, multiFont_, noticeFont_, endFont_, counterFont_;
 };

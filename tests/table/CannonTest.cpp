@@ -190,9 +190,13 @@ TEST_F(Cannon, ABallCostsItsPriceAndTheTutorialGivesTheFirst) {
   EXPECT_EQ(profile().score, 0);
 }
 
-TEST_F(Cannon, LostBallsDropOneAfterAnotherAndSplashOnce) {
-  giveBalls(5);
+TEST_F(Cannon, DiceEventsGiveABallAndLostBallsDropOneAfterAnotherAndSplashOnce) {
+  giveBalls(4);
   TMainGame& t = play(cardRow({5}), {20}, {4});
+  ASSERT_TRUE(t.cannon.createNewSword());
+  ASSERT_TRUE(settle());
+  ASSERT_EQ(profile().swords.size(), 5u);
+  EXPECT_EQ(t.level->cards.size(), 1u) << "the gift's card never lies on the table";
   t.cannon.RemoveAllSwords();
   EXPECT_TRUE(profile().swords.empty());
   const std::vector<TCannonBallPtr> dropped = t.cannon.droppedBalls;
