@@ -180,19 +180,17 @@ void cannon(Output& out) {
   cairo_t* cr = c.cr();
   ellipseShadow(c, 100, 112, 62, 7, 0.5);
   // The carriage: a wooden wedge with iron-bound wheels.
-  cairo_new_path(cr);
-  cairo_move_to(cr, 52, 96);
-  cairo_line_to(cr, 150, 96);
-  cairo_line_to(cr, 160, 76);
-  cairo_line_to(cr, 98, 66);
-  cairo_close_path(cr);
+  auto carriage = [cr] {
+    cairo_new_path(cr);
+    cairo_move_to(cr, 52, 96);
+    cairo_line_to(cr, 150, 96);
+    cairo_line_to(cr, 160, 76);
+    cairo_line_to(cr, 98, 66);
+    cairo_close_path(cr);
+  };
+  carriage();
   fillWood(c, 50, 64, 112, 34, palette::kWood, 313, 8);
-  cairo_new_path(cr);
-  cairo_move_to(cr, 52, 96);
-  cairo_line_to(cr, 150, 96);
-  cairo_line_to(cr, 160, 76);
-  cairo_line_to(cr, 98, 66);
-  cairo_close_path(cr);
+  carriage();
   c.setColor(palette::kWoodDark.darker(0.5));
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
