@@ -2,6 +2,7 @@
 
 #include "audio/GlobalSnd.h"
 #include "cards/CardCatalogue.h"
+#include "cards/Sword.h"
 #include "core/Globals.h"
 #include "effects/Captions.h"
 #include "effects/CyfryFont.h"
@@ -74,7 +75,7 @@ std::vector<TLoadingStep> loadingOrder() {
       {4, "options screen", nullptr},
       // The settings have chosen the card set before: the catalogue loads its faces.
       {4, "card catalogue", [] { loadCardCatalogue(); }, [](ContentCheck& c) { checkCardCatalogue(c); }},
-      {4, "sword kinds", nullptr},
+      {4, "sword kinds", [] { loadSwordDatas(); }, [](ContentCheck& c) { checkSwordDatas(c); }},
       {4, "backgrounds", loadBackgrounds, checkBackgrounds},
       {4, "level end", nullptr},
       {4, "resource catalogue", [] { loadResourceDatas(); }, [](ContentCheck& c) { checkResourceDatas(c); }},

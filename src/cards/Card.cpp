@@ -288,8 +288,10 @@ void TCard::_updatehint() {
 
 // --- each frame ------------------------------------------------------------------------
 
-bool TCard::_mouseOver() const {
-  if (!odkryta || flyingCard) return false;
+bool TCard::_mouseOver() const { return odkryta && pointedAt(); }
+
+bool TCard::pointedAt() const {
+  if (flyingCard) return false;
   const float w = sx * scale, h = sy * scale;
   if (std::fabs(w) < 1e-3f || std::fabs(h) < 1e-3f) return false;
   // The pointer turned back into the outline's own pixels.

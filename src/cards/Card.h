@@ -45,6 +45,8 @@ class TCard : public std::enable_shared_from_this<TCard> {
   // not in flight can be hovered). On the frame the mouse enters, the hover
   // pulse restarts.
   int update();
+  // The pointer is over the card's outline, free or covered (the cannon's aim).
+  bool pointedAt() const;
   // Draws the card where it lies, unless it is in flight or at (0, 0).
   void draw();
   // The level editor's view: the card as it lies, its obstacles shown

@@ -5,6 +5,8 @@
 #include "core/RunSlot.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
+#include "quest/ProfileManager.h"
+#include "table/CannonBall.h"
 
 TFlights& flights() { return runObject<TFlights>("card flights"); }
 
@@ -157,7 +159,9 @@ TFlyingCardPtr flyFindMagic(const TCardPtr& card) {
 
 TFlyingCardPtr pickSwordFromTable(const TCardPtr& card, float x2, float y2) {
   TFlyingCardPtr f = carrying(bent("PICK-SWORD1", card->x, card->y, x2, y2, 0), card);
-  f->sword = std::make_shared<TSword>();
+  const TProfile* profile = currentProfile();
+  const int held = profile ? static_cast<int>(profile->swords.size()) : 0;
+  f->sword = card->cd ? createSwordFromFace(*card->cd, held) : std::make_shared<TSword>();
   playCardSound("spec-card-find");
   flights().add(f, true);
   return f;
@@ -173,7 +177,16 @@ TFlyingCardPtr flySwordToCard(const TCardPtr& card, float x1, float y1) {
 TFlyingCardPtr flyCannonToSwords(const std::shared_ptr<TSword>& sword, float x1, float y1, float x2, float y2) {
   TFlyingCardPtr f = bent("CANNON-TO-SWORDS", x1, y1, x2, y2, 0);
   f->sword = sword;
-  if (sword && sword->sd) f->deckFace = sword->sd->cd;
+  f->picture = TCannonBall::ballImage();
+  flights().add(f);
+  return f;
+}
+
+TFlyingCardPtr flySwordToCannon(const std::shared_ptr<TSword>& sword, const ImagePtr& ball, float x1, float y1,
+                                float x2, float y2) {
+  TFlyingCardPtr f = make("SWORD-TO-DECK1", x1, y1, x2, y2, (x1 + x2) / 2, std::min(y1, y2) - 40, 0);
+  f->sword = sword;
+  f->picture = ball;
   flights().add(f);
   return f;
 }

@@ -17,6 +17,8 @@ class TFlights {
   TLevel* level = nullptr;  // the level the flights commit to
   // A dice card turned from the deck has arrived (it never joins the pile).
   std::function<void()> onDiceLanded;
+  // A card has landed on the pile (the award checks of magic cards run then).
+  std::function<void()> onSpotLanded;
 
   void add(const TFlyingCardPtr& flight, bool first = false);
   void remove(TFlyingCard* flight);
@@ -55,5 +57,8 @@ TFlyingCardPtr flyFindMagic(const TCardPtr& card);
 TFlyingCardPtr pickSwordFromTable(const TCardPtr& card, float x2, float y2);
 // A ball back from the panel onto its card, which lies on the table again on arrival.
 TFlyingCardPtr flySwordToCard(const TCardPtr& card, float x1, float y1);
+// A spent ball rolls from the panel into the cannon at (x2, y2).
+TFlyingCardPtr flySwordToCannon(const std::shared_ptr<TSword>& sword, const ImagePtr& ball, float x1, float y1,
+                                float x2, float y2);
 // A spent ball back into the panel.
 TFlyingCardPtr flyCannonToSwords(const std::shared_ptr<TSword>& sword, float x1, float y1, float x2, float y2);

@@ -153,6 +153,11 @@ void TFlyingCard::_updateKind() {
       p = 0;
     }
     return;
+  } else if (typ == "SWORD-TO-DECK1") {
+    // A spent ball rolls into the cannon and shrinks away in the second half.
+    _advance(0.03f);
+    sScale = p > 0.5f ? std::max(0.0f, 1 - (p - 0.5f) / 0.5f) : 1.0f;
+    rot = 720 * p;
   } else if (typ == "FIND-MAGIC-3" || typ == "PICK-SWORD1" || typ == "CANNON-TO-SWORDS") {
     const float s = _advance(typ == "FIND-MAGIC-3" ? 0.02f : 0.015f);
     rot = (docelowyRot + 360) * s;
@@ -185,16 +190,19 @@ void TFlyingCard::_arrive() {
     // added all the same.
     if (level && face()) level->spot.push_back(face());
     collectMagic(face());
+    if (flights().onSpotLanded) flights().onSpotLanded();
   } else if (typ == "FROM-DECK-TO-SPOT") {
     if (deckFace && deckFace->id == kDiceFace) {
       if (flights().onDiceLanded) flights().onDiceLanded();
     } else if (level && deckFace) {
       level->spot.push_back(deckFace);
+      if (flights().onSpotLanded) flights().onSpotLanded();
     }
   } else if (typ == "FIND-MAGIC-3") {
     collectMagic(face());
   } else if ((typ == "PICK-SWORD1" || typ == "CANNON-TO-SWORDS") && profile) {
     profile->swords.push_back(sword ? sword : std::make_shared<TSword>());
+    profile->countSwordsPosition();
   }
   if (card && card->flyingCard == this) card->flyingCard = nullptr;
 }
@@ -207,7 +215,9 @@ void TFlyingCard::draw() const {
   const float scaleAll = (card ? card->scale : 1) * sScale * sss;
   g.setScale(sx * scaleAll, scaleAll);
   g.setRotation(rot + additionalRotation);
-  if (card) {
+  if (picture) {
+    g.drawImage(*picture, x, y);
+  } else if (card) {
     card->drawLook(x, y, side);
   } else if (side && deckFace) {
     deckFace->draw(x, y);

@@ -12,6 +12,7 @@
 #include "cards/Card.h"
 #include "cards/Resource.h"
 #include "cards/Sword.h"
+#include "platform/Image.h"
 
 class TLevel;
 
@@ -35,6 +36,7 @@ class TFlyingCard {
   TCardPtr card;          // a table card (also the copy of a storm card)
   TCardDataPtr deckFace;  // a face from the deck or the pile
   std::shared_ptr<TSword> sword;  // a ball going back to the panel
+  ImagePtr picture;       // drawn instead of a card: a cannon ball rolling
   TCardPtr stormCard;     // a storm copy's card, which stays on the table
   TCardPtr docelowaKarta; // receives the storm on arrival
   TLevel* level = nullptr;

@@ -40,6 +40,9 @@ const char* const kTexts = "txt/#LANG#/mainGame.txt";
 constexpr int kTextLines = 18;
 constexpr int kDiceFace = 1000;
 constexpr int kHammerFace = 105;
+constexpr int kTutorialLine = 15;
+// The tutorial's tip that introduces the cannon: the button waits until it has been shown.
+constexpr int kCannonTip = 8;
 
 int64_t now() { return gameClock().millisecs(); }
 int rand(int lo, int hi) { return gameRandom().rand(lo, hi); }
@@ -48,11 +51,7 @@ float rf(int lo, int hi) { return static_cast<float>(rand(lo, hi)); }
 // Where the next ball lands in the panel, by the balls held now.
 TDim swordLanding() {
   const TProfile* profile = currentProfile();
-  const size_t held = profile ? profile->swords.size() : 0;
-  TDim point;
-  point.x = held == 0 ? 765 : held == 1 ? 815 : 790;
-  point.y = held < 2 ? 735 : 695;
-  return point;
+  return TSwordData::getCardPosition(profile ? static_cast<int>(profile->swords.size()) : 0);
 }
 
 int indexOf(const TLevel& level, const TCard& card) {
@@ -73,6 +72,7 @@ void TMainGame::checkContent(ContentCheck& check) {
   checkGuiDocument(check, kGui, "table", "buttons");
   check.needText(kTexts, "table", "texts", kTextLines);
   TTableHud::checkContent(check);
+  TCannon::checkContent(check);
 }
 
 int TMainGame::setup() {
@@ -88,6 +88,7 @@ void TMainGame::_load() {
   hud.texts.clear();
   for (int line = 1; line <= kTextLines; ++line) hud.texts.push_back(std::string(trimBlanks(txtLine(file, line))));
   hud.setup();
+  cannon.setup();
 }
 
 // --- a visit ---------------------------------------------------------------------------
@@ -136,6 +137,8 @@ void TMainGame::prepare() {
   undoList.clear();
   resourceList().onCoinLanded = [this] { hud.zatrzas(); };
   flights().onDiceLanded = [this] { goDiceGame(); };
+  flights().onSpotLanded = [this] { awards.checkMagicCardsAwards(); };
+  cannon.reset();
   if (!level) return;
   _clearEffects();
   flights().level = resourceList().level = scoring.level = level.get();
@@ -143,6 +146,7 @@ void TMainGame::prepare() {
   _prepareBegin();
   if (level->spot.empty()) _prepareDeckCard();
   setState("BEGIN");
+  cannon._update_swords();
   mirefield = ownsItem("HINT") ? 1 : 0;
   if (TGlobalSnd* sound = RunSlot<TGlobalSnd>::get()) sound->playLevelSound2(level->backGroundId);
   playSound("cards-move");
@@ -224,6 +228,8 @@ void TMainGame::_handleButtons() {
   if (!Gui) return;
   if (Gui->clickedItem("undo") && state == "NORMAL") undo();
   if (Gui->clickedItem("menu") && state == "NORMAL") goMenu();
+  if (Gui->clickedItem("cannon") && state == "NORMAL") cannon.goCannon();
+  if (Gui->clickedItem("CANCEL")) cannon.goCancelShot();
   if (cheatsOn && input().keyHit(keys::letter('R'))) restartLevel();
 }
 
@@ -236,9 +242,18 @@ int TMainGame::update() {
   approach(tableA, dTableA, aSpeed);
   if (!level) return 0;
   TCard::_updatehint();
-  if (state == "NORMAL") checkOver();
-  else _updateCards();
+  if (state == "NORMAL") {
+    checkOver();
+    cannon._update_swords();
+    if (cannon.overSword) mouse().setCursor("over");
+  } else if (state == "WAIT-FOR-SHOT") {
+    cannon.updateAim();
+  } else {
+    _updateCards();
+  }
+  if (state == "WAIT-FOR-CANNON-BALL") cannon.updateShot();
   _updateState();
+  cannon.updateEffects();
   updateParticles(&panelParticleList());
   flights().update();
   updateEmitters();
@@ -264,6 +279,14 @@ TTableHud::Figures TMainGame::_figures() const {
   f.deckEmpty = level->deck.empty() && !levelEnded_;
   f.nothingPlayable = goodCards2.empty();
   f.mouseOverDeck = mouse().inRect(kDeckX, kDeckY, kDeckW, kDeckH) && state == "NORMAL";
+  f.driveEndsWithTrail = state == "NORMAL" && scoring.startsTrail();
+  f.deckCounter = ownsItem("LICZNIK");
+  if (const TProfile* profile = currentProfile())
+    if (const TStage* stage = levelManager().getStageById(profile->stageID)) {
+      // The tutorial stage goes by the table's own word for it.
+      f.stageTitle = profile->stageID == 0 ? hud.text(kTutorialLine) : stage->title;
+      f.levelText = std::to_string(profile->levelID) + "/" + std::to_string(stage->levelCount());
+    }
   f.tableAlpha = tableA;
   return f;
 }
@@ -278,10 +301,19 @@ void TMainGame::_updateGuiStates() {
   if (!Gui) return;
   const bool playing = state == "NORMAL";
   if (TGuiObject* undoButton = Gui->getItem("undo")) undoButton->setState(1, playing && hud.undoA > 0 ? 1 : 0);
-  // The options on the table and the cannon come with their own screens.
+  // The options on the table come with their own screen.
   if (TGuiObject* menu = Gui->getItem("menu")) menu->setState(1, 0);
-  if (TGuiObject* cannon = Gui->getItem("cannon")) cannon->setState(state == "WAIT-FOR-SHOT" ? 0 : 1, 0);
-  if (TGuiObject* cancel = Gui->getItem("CANCEL")) cancel->setState(state == "WAIT-FOR-SHOT" ? 1 : 0, 0);
+  const bool aiming = state == "WAIT-FOR-SHOT";
+  if (TGuiObject* button = Gui->getItem("cannon")) {
+    // The tutorial's first two levels teach the cards before the cannon.
+    const TProfile* profile = currentProfile();
+    const bool tutorial = profile && profile->playsQuest() && profile->stageID == 0;
+    const bool tipWaiting = tutorial && profile->levelID == 3 &&
+                            std::find(profile->lekcjeTutoriala.begin(), profile->lekcjeTutoriala.end(), kCannonTip) !=
+                                profile->lekcjeTutoriala.end();
+    button->setState(aiming || (tutorial && profile->levelID <= 2) ? 0 : 1, playing && !tipWaiting ? 1 : 0);
+  }
+  if (TGuiObject* cancel = Gui->getItem("CANCEL")) cancel->setState(aiming ? 1 : 0, aiming ? 1 : 0);
 }
 
 void TMainGame::_updateCards() {
@@ -403,14 +435,21 @@ int TMainGame::draw() {
   for (const TCardPtr& card : level->cards) card->draw();
   hud.drawPanels();
   drawParticles(&panelParticleList());
+  hud.drawTopPanel();
   hud.drawInfo();
+  hud.drawStageTitle();
   hud.drawDeck(*level);
   hud.drawPile(*level);
+  cannon.drawCannon();
+  cannon.drawPanel();
   flights().draw();
+  cannon.drawShot();
+  cannon.drawSalvos();
   drawParticles();
   TFireWork::drawAll();
   drawCaptions();
   resourceList().draw();
+  cannon.drawAimBanner();
   _drawGui();
   hud.drawUndo();
   _drawFade();
@@ -489,19 +528,25 @@ void TMainGame::useStormCard(const TCardPtr& card) {
   lastCardIsFromDeck = 0;
   EVENT_StormCardTapped = 1;
   level->CHECK_Cover(0);
-  // A copy goes to the pile; the card stays on the table as an ordinary card.
-  auto copy = std::make_shared<TCard>(*card);
-  copy->flyingCard = nullptr;
-  TFlyingCardPtr flight = flyCardToSpot(copy, spot.x, spot.y, 0);
-  flight->stormCard = card;
-  flight->aSpeed = 0.05f;
-  flight->_drawMeAnyway = 1;
+  flyStormCopyToPile(card);
   scoring.scorePlay(*card);
   card->generateFlyToComboParticles();
   playSound(rand(0, 1) ? "card-fly-1" : "card-fly-0");
   scoring.addColumnResource(*card);
   TCard::restartHintPulse();
 }
+
+void TMainGame::flyStormCopyToPile(const TCardPtr& card) {
+  const TDim spot = _spotPoint();
+  auto copy = std::make_shared<TCard>(*card);
+  copy->flyingCard = nullptr;
+  TFlyingCardPtr flight = flyCardToSpot(copy, spot.x, spot.y, 0);
+  flight->stormCard = card;
+  flight->aSpeed = 0.05f;
+  flight->_drawMeAnyway = 1;
+}
+
+int TMainGame::cardIndex(const TCard& card) const { return indexOf(*level, card); }
 
 void TMainGame::useMagicCard(const TCardPtr& card) {
   if (!card || !level->holdsCard(*card)) return;
@@ -591,6 +636,7 @@ void TMainGame::END_LEVEL() {
   if (left < 5) deckCardsFlyOut();
   if (left == 0) {
     showPerfectReward();
+    cannon.createPerfectEffect();
     if (state.rfind("PERFECT", 0) != 0) playSound("end-level-perfect");
     setState("PERFECT");
     if (level->driveN > 0) EVENT_COMBO_END = scoring.LongDrive_end() ? 1 : 0;
@@ -714,9 +760,15 @@ bool TMainGame::ownsItem(const std::string& pwrId) const {
 
 void TMainGame::playSound(const std::string& name) { playCardSound(name); }
 
-void TMainGame::create5MultiplierEffect() { showMultiplierCaptions(5); }
+void TMainGame::create5MultiplierEffect() {
+  showMultiplierCaptions(5);
+  cannon.createMultiplierSalvo(2);
+}
 
-void TMainGame::create7MultiplierEffect() { showMultiplierCaptions(7); }
+void TMainGame::create7MultiplierEffect() {
+  showMultiplierCaptions(7);
+  cannon.createMultiplierSalvo(3);
+}
 
 TDim TMainGame::getComboDim() const {
   TDim point;

@@ -17,7 +17,9 @@
 #include "effects/EffectTable.h"
 #include "frame/Ekran.h"
 #include "quest/QuestTable.h"
+#include "table/Cannon.h"
 #include "table/DriveScoring.h"
+#include "table/TableAwards.h"
 #include "table/TableHud.h"
 #include "table/UndoList.h"
 
@@ -61,6 +63,10 @@ class TMainGame : public TEkran, public TEffectTable, public TCardTable, public 
   // Water: particles, and the water cleared when it was the last; 1 then.
   int useCardCheck(const TCard& card);
   void useStormCard(const TCardPtr& card);
+  // A storm card's copy on its way to the pile; the card stays on the table.
+  void flyStormCopyToPile(const TCardPtr& card);
+  // The card's place in the level's drawing order.
+  int cardIndex(const TCard& card) const;
   void useMagicCard(const TCardPtr& card);
   // The player clicked the deck (debounced by 500 ms): a long drive ends with
   // its trail and turns no card; otherwise the next card turns; an empty deck
@@ -113,6 +119,8 @@ class TMainGame : public TEkran, public TEffectTable, public TCardTable, public 
   TDriveScoring scoring;
   TUndoList undoList;
   TTableHud hud;
+  TCannon cannon{*this};
+  TTableAwards awards;  // filled in by the quest's awards
 
   int lastCardIsFromDeck = 0;
   int isNewLevel = 0;

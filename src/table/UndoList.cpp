@@ -43,7 +43,6 @@ void TUndoList::_takeBack(TLevel& level, TDriveScoring& scoring) {
   TZdarzeniePtr last = std::move(undoList.back());
   undoList.pop_back();
   last->wykonaj(level, scoring);
-  if (upperAscii(last->typ) == "STRZELONO") runPendingSwordRecord(level, scoring);
 }
 
 void TUndoList::runPendingSwordRecord(TLevel& level, TDriveScoring& scoring) {

@@ -5,6 +5,7 @@
 
 #include "core/Strings.h"
 #include "quest/ProfileManager.h"
+#include "table/Cannon.h"
 #include "table/DriveScoring.h"
 #include "table/Flights.h"
 
@@ -35,6 +36,7 @@ void TZdarzenie::wykonaj(TLevel& level, TDriveScoring& scoring) {
   else if (kind == "STRZELONO") {
     if (przywrocStorm) wykonaj_kartaStormZdjeta(level);
     else wykonaj_kartaZdjeta(level);
+    _returnShotBall();
   }
   sendGameData(level, scoring);
 }
@@ -76,6 +78,13 @@ void TZdarzenie::wykonaj_kartaDodana(TLevel& level) {
   if (!cd) return;
   flySpotToDeck(cd, xStart, yStart, xEnd, yEnd, 0);
   if (!level.spot.empty()) level.spot.pop_back();
+}
+
+void TZdarzenie::_returnShotBall() const {
+  if (!sw) return;
+  const TProfile* profile = currentProfile();
+  const TDim to = TSwordData::getCardPosition(profile ? static_cast<int>(profile->swords.size()) : 0);
+  flyCannonToSwords(sw, TCannon::kBreechX, TCannon::kBreechY, to.x, to.y);
 }
 
 void TZdarzenie::wykonaj_uzytoSword() {

@@ -40,6 +40,8 @@ class TZdarzenie {
   void wykonaj_kartaDodana(TLevel& level);
   void wykonaj_uzytoSword();
   void wykonaj_pickUpSword(TLevel& level);
+  // A shot's own ball flies back from the cannon to the panel's next place.
+  void _returnShotBall() const;
   // The card lies on the table again at its old place in the drawing order.
   void _returnCard(TLevel& level) const;
 };
