@@ -157,14 +157,21 @@ void TMapMarkers::drawStop(const TMapStage& stop, float alpha) const {
     const float planted = stop.justPass ? stop.passA : 1.0f;
     g.setAlpha(alpha * planted);
     g.setScale(1, planted);
-    g.drawImage(*pennant, stop.dim.x + 18, stop.dim.y - 6);
+    g.drawImage(*pennant, stop.dim.x - 4, stop.dim.y - 14);
     g.resetState();
   }
   if (nameFont && stop.p > 0) {
+    // The name on the island's middle, lifted off the land by a pale edge.
+    const float x = stop.dim.x - static_cast<float>(nameFont->textWidth(stop.title) / 2), y = stop.dim.y - 8;
+    g.setAlpha(alpha * stop.p * 0.8f);
+    g.setColor(246, 234, 200);
+    for (const float d : {-1.0f, 1.0f}) {
+      g.drawText(*nameFont, stop.title, x + d, y);
+      g.drawText(*nameFont, stop.title, x, y + d);
+    }
     g.setAlpha(alpha * stop.p);
     g.setColor(62, 38, 18);
-    const float w = static_cast<float>(nameFont->textWidth(stop.title));
-    g.drawText(*nameFont, stop.title, stop.dim.x - static_cast<float>(static_cast<int>(w) / 2), stop.dim.y + 26);
+    g.drawText(*nameFont, stop.title, x, y);
   }
   g.resetState();
 }

@@ -75,8 +75,8 @@ int TMapa::setup() {
   if (ship) ship->setHandle(28, 40);
   for (int n = 0; n < 3; ++n) clouds[n] = Image::load(basePath + cloudPath(n));
   marks.setup();
-  panelFont = getFont("", 16);
-  panelTitleFont = getFont("", 20);
+  panelFont = getFont("", 15);
+  panelTitleFont = getFont("", 19);
   chmury.clear();
   for (int k = 0; k < TChmura2::kClouds; ++k) chmury.push_back(TChmura2::random());
   if (!askYesNo) askYesNo = [](const std::string& text, TEkran* caller) { return ::askYesNo(text, caller); };
@@ -506,7 +506,7 @@ void TMapa::_drawPanel() {
     float y = py + 64;
     if (!overStage->objectives.empty()) centred(*panelFont, txtObjectives, y);
     for (const TObjective& goal : overStage->objectives) {
-      y += 18;
+      y += 17;
       const std::string line = _panelLine(kObjectiveFirst + goal.typ);
       centred(*panelFont, replaced(line, "#V#", std::to_string(static_cast<int>(goal.value))), y);
     }

@@ -146,9 +146,9 @@ void pageButton(Output& out, const std::string& path, int direction) {
     const double cx = 32 + 64 * k, cy = 32 + (states[k] == PlateState::Pressed ? 1 : 0);
     drawRoundPlate(c, cx, cy, 26, states[k], 510 + k);
     cairo_new_path(cr);
-    cairo_move_to(cr, cx - 10 * direction, cy);
-    cairo_line_to(cr, cx + 6 * direction, cy - 11);
-    cairo_line_to(cr, cx + 6 * direction, cy + 11);
+    cairo_move_to(cr, cx + 10 * direction, cy);
+    cairo_line_to(cr, cx - 6 * direction, cy - 11);
+    cairo_line_to(cr, cx - 6 * direction, cy + 11);
     cairo_close_path(cr);
     c.setColor(states[k] == PlateState::Inactive ? hex(0x9A9A9A) : palette::kGoldLight);
     cairo_fill_preserve(cr);

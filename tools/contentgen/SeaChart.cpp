@@ -452,10 +452,12 @@ void mist(Output& out) {
   Canvas c = out.canvas(path);
   const double w = c.width(), h = c.height();
   Rng rng(430);
-  softGlow(c, w / 2, h / 2, h * 0.5, palette::kParchment.lighter(0.35), 0.95);
-  for (int k = 0; k < 14; ++k) {
-    const double r = rng.uniform(h * 0.2, h * 0.32);
-    softGlow(c, rng.uniform(r, w - r), rng.uniform(r, h - r), r, palette::kParchment.lighter(0.5), 0.7);
+  // Banks of fog, thick in the middle where the island hides.
+  for (int layer = 0; layer < 3; ++layer)
+    softGlow(c, w / 2, h / 2, h * 0.5, palette::kParchment.lighter(0.4), 0.9);
+  for (int k = 0; k < 16; ++k) {
+    const double r = rng.uniform(h * 0.2, h * 0.3);
+    softGlow(c, rng.uniform(r, w - r), rng.uniform(r, h - r), r, palette::kParchment.lighter(0.55), 0.75);
   }
   out.png(path, c);
 }
