@@ -158,9 +158,11 @@ void TMapa::_prepareSelf() {
   overTitle = TStoryText();
   actStage = nullptr;
   const bool harbourDone = p && p->isStagePassed(0);
+  // The log and the base come with the harbour's lessons learnt; until then they are not shown.
   if (Gui) {
-    if (TGuiObject* log = Gui->getItem("log")) log->setState(1, harbourDone ? 1 : 0);
-    if (TGuiObject* base = Gui->getItem("base")) base->setState(1, harbourDone && openBase ? 1 : 0);
+    const int logShown = harbourDone ? 1 : 0, baseShown = harbourDone && openBase ? 1 : 0;
+    if (TGuiObject* log = Gui->getItem("log")) log->setState(logShown, logShown);
+    if (TGuiObject* base = Gui->getItem("base")) base->setState(baseShown, baseShown);
   }
   if (!p) return;
   p->levelID = 1;
