@@ -20,8 +20,10 @@ add_custom_command(
           -P ${CMAKE_SOURCE_DIR}/cmake/SyncFolder.cmake
   COMMAND ${CMAKE_COMMAND} -E make_directory ${GAME_DIR}/gfx/fonts
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${GAME_FONT} ${GAME_DIR}/gfx/fonts/font.ttf
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${HAND_FONT} ${GAME_DIR}/gfx/fonts/hand.ttf
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${HAND_FONT_LICENCE} ${GAME_DIR}/gfx/fonts/hand-licence.txt
   COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/content.stamp
-  DEPENDS ${AUTHORED_CONTENT} ${CMAKE_BINARY_DIR}/content-files.txt ${GAME_FONT} ${CMAKE_SOURCE_DIR}/cmake/SyncFolder.cmake
+  DEPENDS ${AUTHORED_CONTENT} ${CMAKE_BINARY_DIR}/content-files.txt ${GAME_FONT} ${HAND_FONT} ${CMAKE_SOURCE_DIR}/cmake/SyncFolder.cmake
   COMMENT "Copying the authored content into the game folder"
   VERBATIM)
 add_custom_target(game_authored DEPENDS ${CMAKE_BINARY_DIR}/content.stamp)

@@ -19,6 +19,8 @@
 #include "resources/ContentCheck.h"
 #include "resources/Settings.h"
 #include "screens/Credits.h"
+#include "screens/LogScreen.h"
+#include "screens/Mapa.h"
 #include "screens/MainMenu.h"
 #include "screens/MoreGames.h"
 #include "screens/MorePopUp.h"
@@ -49,7 +51,7 @@ std::vector<TLoadingStep> loadingOrder() {
       {2, "first music track", [] { soundManager()._setupExctMusic(1); },
        [](ContentCheck& c) { TGlobalSnd::checkPreloadedTrack(c, 1); }},
 
-      {3, "sea map", nullptr},
+      {3, "sea map", [] { mapa().setup(); }, TMapa::checkContent},
       {3, "more pop-up", [] { morePopUp().setup(); }, TMorePopUp::checkContent},
       // The stops first: every stage names its stop; then the stops list their stages.
       {3, "level manager and map stages",
@@ -90,7 +92,7 @@ std::vector<TLoadingStep> loadingOrder() {
       {4, "pointer \"over\"", [] { mouse().loadCursor("over", basePath + kOverPointer, kPointerHotX, kPointerHotY); },
        [](ContentCheck& c) { c.needPicture(kOverPointer, "loading", "pointer \"over\""); }},
       {4, "pointer set to \"normal\"", [] { mouse().setCursor("normal"); }},
-      {4, "ship's log", nullptr},
+      {4, "ship's log", [] { logScreen().setup(); }, TLogScreen::checkContent},
 
       {5, "more games", [] { moreGames().setup(); }, TMoreGames::checkContent},
       {5, "base", nullptr},

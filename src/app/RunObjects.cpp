@@ -31,6 +31,8 @@
 #include "screens/Branding.h"
 #include "screens/Credits.h"
 #include "screens/LoadingScreen.h"
+#include "screens/LogScreen.h"
+#include "screens/Mapa.h"
 #include "screens/Options.h"
 #include "screens/MainMenu.h"
 #include "screens/MoreGames.h"
@@ -126,6 +128,8 @@ void createRunObjects() {
   auto& popUp = o.make<TPopUp>();
   auto& effects = o.make<TEffectsDemo>();
   auto& table = o.make<TMainGame, TEffectTable, TCardTable, TQuestTable>();
+  auto& logBook = o.make<TLogScreen, TShipLogBook>();
+  auto& map = o.make<TMapa>();
   // The menu asks the profile list whether a voyage can be resumed, and makes
   // the first profile of a new game; later ones wait for the name entry.
   menu.profiles.canResumeQuest = [](const TProfile& player) { return player.canResumeQuest() != 0; };
@@ -151,6 +155,11 @@ void createRunObjects() {
   o.addScreen(credits, [&credits, &menu] { credits.prepare(&menu); });
   o.addScreen(popUp, [&popUp, &menu] { popUp.prepare("Hoist the sails and set out to sea?", &menu, 1, 1); });
   o.addScreen(effects, [&effects] { effects.prepare(); });
+  o.addScreen(map, [&map] { map.prepare(); });
+  o.addScreen(logBook, [&logBook, &map] {
+    map.prepare();
+    logBook.prepare(&map);
+  });
   o.addScreen(table, [&table] {
     table.setLevel(loadLevelFile("data/levels/level-05.lvl", 1, 0, 0));
     table.prepare();
@@ -173,7 +182,21 @@ void createRunObjects() {
   });
   o.addRoute("MAIN-GAME", [&table] { return table.mainLoop(); });
   o.addRoute("FREE-PLAY", [&table] { return table.freePlay(); });
-  for (const char* notYet : {"STORY", "STORY2", "STORY3", "MAPA", "BASE"})
+  // The chart hands the level of the stage chosen to the table.
+  o.addRoute("MAPA", [&map, &table] {
+    std::string next = map.mainloop();
+    if (next != "MAIN-GAME") return next;
+    TProfile* player = currentProfile();
+    if (player && player->questLevel) {
+      table.setLevel(player->questLevel);
+      return next;
+    }
+    logWarning("app", "The stage chosen on the map has no level to deal; back to the main menu.");
+    return std::string("MAIN-MENU");
+  });
+  // Until the opening story is told, a new voyage starts on the chart, where the story leads.
+  o.addRoute("STORY", [] { return std::string("MAPA"); });
+  for (const char* notYet : {"STORY2", "STORY3", "BASE"})
     o.addRoute(notYet, nullptr);
 
   // Quitting stops the music first, then saves.

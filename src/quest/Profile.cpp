@@ -104,6 +104,7 @@ void TProfile::QUEST_startNew() {
   if (TCardCatalogue* catalogue = RunSlot<TCardCatalogue>::get())
     for (const TCardDataPtr& card : catalogue->magicCardDatas) card->notFound = 1;
   stages.clear();
+  if (TShipLogBook* log = shipLogBook()) log->writeFirstEntry(*this);
 }
 
 void TProfile::loadMyLevel() {

@@ -13,6 +13,9 @@ class TShipLogBook {
   // Shows and writes the end-of-stage entry of the player's stage, if the
   // log has one; whether it did.
   virtual bool writeEndOfStageEntry(TProfile& player) = 0;
+  // Writes the entry a new voyage begins with into the player's log, without
+  // showing the book; a log without such an entry writes nothing.
+  virtual void writeFirstEntry(TProfile& /*player*/) {}
 };
 
 inline TShipLogBook* shipLogBook() { return RunSlot<TShipLogBook>::get(); }

@@ -11,8 +11,10 @@ void checkFonts(ContentCheck& check) { check.needFile(kGameFont, "fonts", "game 
 
 TFontCache& fontCache() { return runObject<TFontCache>("font cache"); }
 
-ImageFontPtr getFont(const std::string& /*path*/, int size) {
-  const std::string url = basePath + kGameFont;
+ImageFontPtr getFont(const std::string& /*path*/, int size) { return getFontFile(kGameFont, size); }
+
+ImageFontPtr getFontFile(const std::string& path, int size) {
+  const std::string url = basePath + path;
   std::vector<TMyFont>& cache = fontCache().fonts;
   for (const TMyFont& f : cache)
     if (f.size == size && equalsIgnoreCase(f.url, url)) return f.font;

@@ -30,3 +30,6 @@ void checkFonts(ContentCheck& check);
 // The game font at `size` pixels, whatever font file `path` names. Nothing
 // (and a message, once) when the font file is missing.
 ImageFontPtr getFont(const std::string& path, int size);
+// The font of that file (below the game folder) at `size` pixels, for the
+// few texts drawn in a face of their own (the ship's log's handwriting).
+ImageFontPtr getFontFile(const std::string& path, int size);

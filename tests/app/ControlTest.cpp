@@ -29,7 +29,7 @@ TEST_F(ControlRouting, IdsAreCaseInsensitiveAndUnknownOnesGoBackToTheMenu) {
     const char* next;
   } routes[] = {
       {"main-menu", "END"},        {"Main-Menu", "END"},       {"no-such-screen", "MAIN-MENU"},
-      {"", "MAIN-MENU"},           {"MORE", "MAIN-MENU"},      {"mapa", "MAIN-MENU"},
+      {"", "MAIN-MENU"},           {"MORE", "MAIN-MENU"},      {"base", "MAIN-MENU"},
       // The menu made the first profile: a new quest opens with its story,
       // and with no voyage under way there is nothing to resume.
       {"NEW-QUEST", "STORY"},      {"resume-quest", "NEW-QUEST"},
