@@ -198,6 +198,7 @@ void Graphics::close() {
     rendered_ = 0;
     shown_.clear();
     textured_.clear();
+    transforms_.clear();
     SDL_DestroyRenderer(asRenderer(renderer_));
     renderer_ = nullptr;
     gLiveDisplay = nullptr;
@@ -578,7 +579,7 @@ Pixels Graphics::shownPixels() const {
 }
 
 void Graphics::flush() const {
-  frame_.replay(renderer_, rendered_);
+  frame_.replay(renderer_, rendered_, surface_ && cacheTransforms_ ? &transforms_ : nullptr);
   rendered_ = frame_.size();
 }
 
@@ -590,6 +591,12 @@ void Graphics::record(const DrawCommand& command) {
   // A frame that draws before it clears or clips starts from the clipping in force.
   if (frame_.size() == 0) frame_.add(clip_);
   frame_.add(command);
+}
+
+void Graphics::setCacheTransforms(bool cache) {
+  flush();
+  cacheTransforms_ = cache;
+  if (!cache) transforms_.clear();
 }
 
 void Graphics::present() {
@@ -607,5 +614,6 @@ void Graphics::present() {
   }
   frame_.clear();
   rendered_ = 0;
+  transforms_.endFrame();
   if (++frameNumber_ % 60 == 0) releaseIdleTextures();
 }

@@ -15,6 +15,10 @@
 // screen where nothing moves costs next to nothing. Window events that spoil
 // the shown picture (exposed, resized, restored) ask for the next frame in full.
 //
+// Off-screen, a picture drawn resized or turned the same way frame after frame
+// is resized and turned once and kept so (TransformCache): the software
+// renderer would otherwise redo it on every draw.
+//
 // The texture of a picture not drawn for about ten seconds (a screen left
 // behind) is let go; the picture makes a new one when it is drawn again.
 #include <cstdint>
@@ -27,6 +31,7 @@
 #include "platform/ImageFont.h"
 #include "platform/Letterbox.h"
 #include "platform/Pixels.h"
+#include "platform/TransformCache.h"
 
 enum class BlendMode { Solid, Alpha, Light, Shade };
 
@@ -132,6 +137,10 @@ class Graphics {
   void setSkipUnchangedFrames(bool skip) { skipUnchanged_ = skip; }
   // Frames not rendered because they repeated the one shown.
   uint64_t skippedFrames() const { return skippedFrames_; }
+  // Resized and turned copies kept ready by the off-screen renderer.
+  const TransformCache& transforms() const { return transforms_; }
+  // Whether the off-screen renderer keeps resized and turned copies (on unless switched off).
+  void setCacheTransforms(bool cache);
 
   static void releaseTexture(Image& image);
 
@@ -182,6 +191,8 @@ class Graphics {
   std::vector<Image*> textured_;  // the pictures with a texture of this renderer
   bool skipUnchanged_ = true;
   uint64_t skippedFrames_ = 0;
+  mutable TransformCache transforms_;
+  bool cacheTransforms_ = true;
 };
 
 // The one display of the run.
