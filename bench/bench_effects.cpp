@@ -29,6 +29,9 @@ struct Screen {
     options.headless = true;
     platform::start(options);
     graphics().openOffscreen(1024, 768);
+    // Every frame is rendered: the floor frame repeats, and a skipped repeat
+    // would measure nothing.
+    graphics().setSkipUnchangedFrames(false);
     gameClock().useSteppedTime();
     gameRandom().seed(7);
     backdrop = Image::load(kBackdrop);

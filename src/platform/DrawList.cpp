@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
+#include "platform/TransformCache.h"
+
 namespace {
 
-void replayOne(SDL_Renderer* renderer, const DrawCommand& c) {
+void replayOne(SDL_Renderer* renderer, const DrawCommand& c, TransformCache* transforms) {
   using Kind = DrawCommand::Kind;
   const auto blend = static_cast<SDL_BlendMode>(c.blend);
   switch (c.kind) {
@@ -45,6 +47,7 @@ void replayOne(SDL_Renderer* renderer, const DrawCommand& c) {
       SDL_RenderDrawLineF(renderer, c.box[0], c.box[1], c.box[2], c.box[3]);
       break;
     case Kind::kCopy: {
+      if (transforms && transforms->draw(renderer, c)) break;
       auto* texture = static_cast<SDL_Texture*>(c.texture);
       const SDL_Rect src{c.rect[0], c.rect[1], c.rect[2], c.rect[3]};
       const SDL_FRect dst{c.box[0], c.box[1], c.box[2], c.box[3]};
@@ -78,6 +81,7 @@ bool DrawList::uses(const void* texture, size_t from) const {
                      commands_.end(), [texture](const DrawCommand& c) { return c.texture == texture; });
 }
 
-void DrawList::replay(void* renderer, size_t from) const {
-  for (size_t i = from; i < commands_.size(); ++i) replayOne(static_cast<SDL_Renderer*>(renderer), commands_[i]);
+void DrawList::replay(void* renderer, size_t from, TransformCache* transforms) const {
+  for (size_t i = from; i < commands_.size(); ++i)
+    replayOne(static_cast<SDL_Renderer*>(renderer), commands_[i], transforms);
 }

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+class TransformCache;
+
 struct DrawCommand {
   enum class Kind : uint8_t {
     kClear,  // the whole display black, clipping ignored
@@ -47,8 +49,9 @@ class DrawList {
   bool coversWholeDisplay() const;
   // True when a command from `from` on copies from the texture.
   bool uses(const void* texture, size_t from) const;
-  // Hands the commands from `from` on to the SDL_Renderer.
-  void replay(void* renderer, size_t from) const;
+  // Hands the commands from `from` on to the SDL_Renderer; resized and turned
+  // copies go through `transforms` when given.
+  void replay(void* renderer, size_t from, TransformCache* transforms = nullptr) const;
 
   bool operator==(const DrawList&) const = default;
 

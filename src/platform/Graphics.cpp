@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -54,6 +56,28 @@ SDL_Window* createWindow(int width, int height, Uint32 flags) {
   return SDL_CreateWindow(gTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
 }
 
+// Whether the machine has a graphics device. Without one, OpenGL is Mesa's
+// software rasteriser: SDL's own software renderer draws our frames several
+// times faster than it and spares the 60 MiB its libraries take resident.
+bool hasGraphicsDevice() {
+  std::error_code error;
+  if (std::filesystem::exists("/dev/dri", error)) return true;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev", error))
+    if (entry.path().filename().string().rfind("nvidia", 0) == 0) return true;
+  return false;
+}
+
+SDL_Renderer* createWindowRenderer(SDL_Window* window) {
+  // A renderer asked for by name (SDL_RENDER_DRIVER) is SDL's to choose.
+  if (!std::getenv("SDL_RENDER_DRIVER") && !hasGraphicsDevice()) {
+    // The window's pixels go to the display as they are, with no OpenGL texture between.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Renderer* software = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE)) return software;
+  }
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  return renderer ? renderer : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 Uint8 toByte(float v) { return static_cast<Uint8>(std::clamp(std::lround(v * 255.0f), 0L, 255L)); }
 
 }  // namespace
@@ -99,13 +123,14 @@ bool Graphics::createRenderer() {
   if (surface_) {
     renderer_ = SDL_CreateSoftwareRenderer(static_cast<SDL_Surface*>(surface_));
   } else {
-    renderer_ = SDL_CreateRenderer(asWindow(window_), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(asWindow(window_), -1, SDL_RENDERER_SOFTWARE);
+    renderer_ = createWindowRenderer(asWindow(window_));
   }
   if (!renderer_) {
     logWarning("display", std::string("Cannot create a renderer: ") + SDL_GetError());
     return false;
   }
+  SDL_RendererInfo info{};
+  softwareRenderer_ = SDL_GetRendererInfo(asRenderer(renderer_), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   gLiveDisplay = this;
   textured_.clear();
   frame_.clear();
@@ -198,6 +223,7 @@ void Graphics::close() {
     rendered_ = 0;
     shown_.clear();
     textured_.clear();
+    transforms_.clear();
     SDL_DestroyRenderer(asRenderer(renderer_));
     renderer_ = nullptr;
     gLiveDisplay = nullptr;
@@ -578,7 +604,7 @@ Pixels Graphics::shownPixels() const {
 }
 
 void Graphics::flush() const {
-  frame_.replay(renderer_, rendered_);
+  frame_.replay(renderer_, rendered_, softwareRenderer_ && cacheTransforms_ ? &transforms_ : nullptr);
   rendered_ = frame_.size();
 }
 
@@ -590,6 +616,12 @@ void Graphics::record(const DrawCommand& command) {
   // A frame that draws before it clears or clips starts from the clipping in force.
   if (frame_.size() == 0) frame_.add(clip_);
   frame_.add(command);
+}
+
+void Graphics::setCacheTransforms(bool cache) {
+  flush();
+  cacheTransforms_ = cache;
+  if (!cache) transforms_.clear();
 }
 
 void Graphics::present() {
@@ -607,5 +639,6 @@ void Graphics::present() {
   }
   frame_.clear();
   rendered_ = 0;
+  transforms_.endFrame();
   if (++frameNumber_ % 60 == 0) releaseIdleTextures();
 }

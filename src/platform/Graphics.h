@@ -3,7 +3,9 @@
 //
 // Two back-ends share one drawing path through SDL's renderer: a window (or a
 // full-screen mode) with the accelerated renderer, and an off-screen software
-// renderer on a surface, for tests, benchmarks and screenshots.
+// renderer on a surface, for tests, benchmarks and screenshots. A machine with
+// no graphics device has only a software OpenGL, and its window draws with
+// SDL's software renderer instead, which is faster there and far smaller.
 //
 // All drawing uses logical coordinates; the letterbox maps them to pixels.
 // The drawing state (colour, alpha, blend, scale, rotation, font) works like a
@@ -14,6 +16,10 @@
 // rendered nor presented: the display keeps showing the same picture, and a
 // screen where nothing moves costs next to nothing. Window events that spoil
 // the shown picture (exposed, resized, restored) ask for the next frame in full.
+//
+// With the software renderer, a picture drawn resized or turned the same way frame after frame
+// is resized and turned once and kept so (TransformCache): the software
+// renderer would otherwise redo it on every draw.
 //
 // The texture of a picture not drawn for about ten seconds (a screen left
 // behind) is let go; the picture makes a new one when it is drawn again.
@@ -27,6 +33,7 @@
 #include "platform/ImageFont.h"
 #include "platform/Letterbox.h"
 #include "platform/Pixels.h"
+#include "platform/TransformCache.h"
 
 enum class BlendMode { Solid, Alpha, Light, Shade };
 
@@ -132,6 +139,10 @@ class Graphics {
   void setSkipUnchangedFrames(bool skip) { skipUnchanged_ = skip; }
   // Frames not rendered because they repeated the one shown.
   uint64_t skippedFrames() const { return skippedFrames_; }
+  // Resized and turned copies kept ready for the software renderer.
+  const TransformCache& transforms() const { return transforms_; }
+  // Whether the software renderer keeps resized and turned copies (on unless switched off).
+  void setCacheTransforms(bool cache);
 
   static void releaseTexture(Image& image);
 
@@ -182,6 +193,9 @@ class Graphics {
   std::vector<Image*> textured_;  // the pictures with a texture of this renderer
   bool skipUnchanged_ = true;
   uint64_t skippedFrames_ = 0;
+  mutable TransformCache transforms_;
+  bool cacheTransforms_ = true;
+  bool softwareRenderer_ = false;  // SDL's software renderer draws (off-screen, or a window without a graphics device)
 };
 
 // The one display of the run.
