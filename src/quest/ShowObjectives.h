@@ -1,0 +1,10 @@
+#pragma once
+// The stage's objectives, shown over the table as its first level begins.
+#include "quest/ObjectivesPanel.h"
+
+class TShowObjectives : public TObjectivesPanel {
+ public:
+  TShowObjectives() { id = "Show Objectives"; }
+  // Shows the current stage's objectives over `screen`.
+  void mainloop(TEkran* screen);
+};
