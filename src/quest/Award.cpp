@@ -127,9 +127,16 @@ void TAward::checkDrive(TEkran* screen, int drive) {
 // --- perfect clears --------------------------------------------------------------------
 
 namespace {
+// The perfect clears recorded, and the quest level being finished when its
+// table is clear and its record does not count it yet.
 int perfectsOfPlayer() {
   const TProfile* p = currentProfile();
-  return p ? p->countPerfects() : 0;
+  if (!p) return 0;
+  const TStageData* record = p->getActStage();
+  const TLevelData* stored = record ? record->getLevelData(p->levelID) : nullptr;
+  const bool finishing = p->playsQuest() && p->questLevel && p->questLevel->cards.empty() &&
+                         !(stored && stored->cardsLeft == 0);
+  return p->countPerfects() + (finishing ? 1 : 0);
 }
 }  // namespace
 

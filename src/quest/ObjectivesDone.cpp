@@ -7,9 +7,13 @@
 #include "core/RunSlot.h"
 
 void TObjectivesDone::mainloop(TEkran* screen, const std::vector<std::string>& indexes) {
+  prepareOver(screen, indexes);
+  run();
+}
+
+void TObjectivesDone::prepareOver(TEkran* screen, const std::vector<std::string>& indexes) {
   cele = indexes;
-  _prepare(screen);
-  run(screen);
+  prepare(screen);
 }
 
 float TObjectivesDone::_crossed(size_t i) const {

@@ -11,6 +11,7 @@ class TObjectivesDone : public TObjectivesPanel {
   TObjectivesDone() { id = "Objectives Done"; }
   // `indexes`: the objectives just reached, as the decimal index strings.
   void mainloop(TEkran* screen, const std::vector<std::string>& indexes);
+  void prepareOver(TEkran* screen, const std::vector<std::string>& indexes);
   std::vector<std::string> cele;
 
  protected:

@@ -50,7 +50,7 @@ float TObjectivesPanel::firstLineY(size_t objectives) {
   }
 }
 
-void TObjectivesPanel::_prepare(TEkran* screen) {
+void TObjectivesPanel::prepare(TEkran* screen) {
   if (!Gui) setup();
   ekran = screen;
   alpha = 0;
@@ -90,8 +90,7 @@ void TObjectivesPanel::updateJump() {
   jumpH = jump * std::sin(static_cast<float>(M_PI) / 2 * jumpPer);
 }
 
-void TObjectivesPanel::run(TEkran* screen) {
-  ekran = screen;
+void TObjectivesPanel::run() {
   while (!_exit) {
     clearFrame();
     updateDelta();

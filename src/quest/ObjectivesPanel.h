@@ -22,8 +22,10 @@ class TObjectivesPanel : public TEkran {
   int setup() override;
   static void checkContent(ContentCheck& check);
 
-  // Runs the panel over `screen` until it has flown out.
-  void run(TEkran* screen);
+  // Starts the panel over `screen` with the current stage's objectives.
+  void prepare(TEkran* screen);
+  // Runs the prepared panel until it has flown out.
+  void run();
   int update() override;
   int draw() override;
 
@@ -44,7 +46,6 @@ class TObjectivesPanel : public TEkran {
   ImageFontPtr font, font2, font3;
 
  protected:
-  void _prepare(TEkran* screen);
   // What the panel does as it starts to wait for "ok".
   virtual void _onWait() {}
   // How much of line i is struck through, 0 to 1.

@@ -4,9 +4,11 @@
 #include "quest/ProfileManager.h"
 
 void TShowObjectives::mainloop(TEkran* screen) {
-  // The stage begins here: the magic cards held now are what a lost stage
-  // gives back.
+  prepareOver(screen);
+  run();
+}
+
+void TShowObjectives::prepareOver(TEkran* screen) {
   if (TProfile* p = currentProfile()) p->stageCards = p->magicCards;
-  _prepare(screen);
-  run(screen);
+  prepare(screen);
 }

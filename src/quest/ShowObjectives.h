@@ -7,4 +7,7 @@ class TShowObjectives : public TObjectivesPanel {
   TShowObjectives() { id = "Show Objectives"; }
   // Shows the current stage's objectives over `screen`.
   void mainloop(TEkran* screen);
+  // The stage begins: the panel is prepared, and the magic cards held now
+  // are what a lost stage gives back.
+  void prepareOver(TEkran* screen);
 };

@@ -145,6 +145,10 @@ class TMainGame : public TEkran, public TEffectTable, public TCardTable, public 
   void deckCardsFlyOut();
   void _perfectWin();
   void _endScreen();
+  // A drive that has just ended is judged once: its awards, and the stage's
+  // long-drive objectives it reached.
+  void _judgeEndedDrive();
+  void _showStageObjectives();
   bool _ended() const { return levelEnded_; }
   TTableHud::Figures _figures() const;
   TDim _spotPoint() const;
@@ -155,6 +159,8 @@ class TMainGame : public TEkran, public TEffectTable, public TCardTable, public 
   bool endLevelNextFrame_ = false;
   float bestMultiplier_ = 1;
   int64_t nextPerfectCard_ = 0;
+  int drivesJudged_ = 0;
+  float playSeconds_ = 0;  // time in play (state "NORMAL"), for the summary
 };
 
 // The table screen of the run.
