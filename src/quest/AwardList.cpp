@@ -1,5 +1,7 @@
 #include "quest/AwardList.h"
 
+#include <algorithm>
+
 #include "cards/FileNumbers.h"
 #include "core/Log.h"
 #include "core/RunSlot.h"
@@ -11,6 +13,11 @@ TAwardList& awardList() { return runObject<TAwardList>("award list"); }
 
 namespace {
 std::string awardKey(int k, const std::string& entry) { return "awards::aw" + std::to_string(k) + "::" + entry; }
+
+// The awards listed: the count, never more than the groups beside it.
+int awardCount(const TRCMFile& file) {
+  return filenumbers::boundedCount(file, "awards::i", filenumbers::groupsBeside(file, "awards::i"));
+}
 }  // namespace
 
 void TAwardList::setup(const std::string& dataPath) {
@@ -21,7 +28,7 @@ void TAwardList::setup(const std::string& dataPath) {
     return;
   }
   auto texts = loadTxtFile(kTexts);
-  const int n = filenumbers::listCount(*file, "awards::i");
+  const int n = awardCount(*file);
   for (int k = 1; k <= n; ++k) {
     TAward award;
     award.id = filenumbers::toInt(file->getFloat(awardKey(k, "id")));
@@ -38,7 +45,7 @@ void TAwardList::setup(const std::string& dataPath) {
 void TAwardList::checkContent(ContentCheck& check) {
   auto file = check.readData(kData, "award list", "catalogue");
   if (!file) return;
-  const int n = filenumbers::listCount(*file, "awards::i");
+  const int n = awardCount(*file);
   int lines = kTitleLine;
   for (int k = 1; k <= n; ++k)
     for (const char* entry : {"title", "description"})

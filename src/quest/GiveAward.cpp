@@ -50,12 +50,7 @@ void TGiveAward::prepare(const TAward& shown, TEkran* screen) {
 void TGiveAward::mainLoop(const TAward& shown, TEkran* screen) {
   prepare(shown, screen);
   while (!(alpha == 0 && dAlpha == 0)) {
-    clearFrame();
-    updateDelta();
-    mouse().update();
-    update();
-    draw();
-    endFrame(0);
+    runFrame();
   }
   input().flush();
   mouse().clear();

@@ -184,6 +184,8 @@ void TLevelEndScreen::checkObjectivesInPlay(TEkran* screen, const TLevel& inPlay
 
 std::string TLevelEndScreen::mainLoop(TEkran* table, const PlayedLevel& played) {
   prepare(table, played);
+  // Goals this level has just reached are crossed out before the summary shows.
+  _prepareCheck();
   while (!closed()) {
     runFrame();
     _handleButtons();
@@ -204,7 +206,6 @@ void TLevelEndScreen::prepare(TEkran* table, const PlayedLevel& played) {
   _prepareObjectives();
   _prepareGuiStats();
   _prepareButtonsCheck();
-  _prepareCheck();
 }
 
 void TLevelEndScreen::_prepareSelf() {

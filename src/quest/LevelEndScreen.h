@@ -45,6 +45,8 @@ class TLevelEndScreen : public TEkran {
   // Runs the summary over `table` until it has faded out: "LOSE-STAGE" when
   // the stage was lost, otherwise "".
   std::string mainLoop(TEkran* table, const PlayedLevel& played);
+  // Scores, records and pays the level and fills the panel; mainLoop then
+  // shows the goals just reached before the summary itself.
   void prepare(TEkran* table, const PlayedLevel& played);
   int update() override;
   int draw() override;

@@ -92,12 +92,7 @@ void TObjectivesPanel::updateJump() {
 
 void TObjectivesPanel::run() {
   while (!_exit) {
-    clearFrame();
-    updateDelta();
-    mouse().update();
-    update();
-    draw();
-    endFrame(0);
+    runFrame();
     if (state == "WAIT" && (Gui->clickedItem("ok") || input().keyHit(keys::kEnter) > 0)) goExit();
   }
   input().flush();
