@@ -13,7 +13,7 @@ class TAwardList {
   static constexpr const char* kData = "data/awards.dat";
   static constexpr const char* kTexts = "txt/#LANG#/awards.txt";
   // Lines of the awards text file the screens use.
-  static constexpr int kInfoLine = 27, kTitleLine = 28;
+  static constexpr int kInfoLine = 27, kTitleLine = 28, kBackLine = 29;
 
   void setup(const std::string& dataPath = kData);
   static void checkContent(ContentCheck& check);

@@ -26,7 +26,7 @@ void centred(const ImageFontPtr& font, const std::string& text, float cx, float 
 
 void TAwardsScreen::checkContent(ContentCheck& check) {
   check.needPicture(kBack, "awards screen", "back");
-  check.needText(TAwardList::kTexts, "awards screen", "title", TAwardList::kTitleLine);
+  check.needText(TAwardList::kTexts, "awards screen", "title and button", TAwardList::kBackLine);
   checkGuiDocument(check, kDocument, "awards screen", "document");
 }
 

@@ -20,6 +20,7 @@ namespace {
 const char* const kFont = "gfx/fonts/font.ttf";
 constexpr int kAchievedLine = 11, kObjectivesLine = 46;
 constexpr float kStartJump = 1000;
+constexpr float kLineGap = 8;
 }  // namespace
 
 void TObjectivesPanel::checkContent(ContentCheck& check) {
@@ -31,7 +32,8 @@ void TObjectivesPanel::checkContent(ContentCheck& check) {
 int TObjectivesPanel::setup() {
   img = Image::load(basePath + kScroll);
   if (img) img->midHandle();
-  font = getFont(kFont, 26);
+  // Smaller than the titles, so three goals fit the scroll above its button.
+  font = getFont(kFont, 20);
   font2 = getFont(kFont, 30);
   font3 = getFont(kFont, 42);
   const auto texts = loadTxtFile(TLevelEndScreen::kTexts);
@@ -151,7 +153,7 @@ int TObjectivesPanel::draw() {
   float y = firstLineY(objectivesList.size()) - jumpH;
   const float lines = std::max(0.0f, gAlpha - achievedA);
   for (size_t i = 0; i < objectivesList.size(); ++i)
-    y += static_cast<float>(objectivesList[i].draw2(kLinesX, y, kLinesW, font, lines, _crossed(i)));
+    y += static_cast<float>(objectivesList[i].draw2(kLinesX, y, kLinesW, font, lines, _crossed(i))) + kLineGap;
   if (allObjectivesDone && achievedA > 0) {
     g.setColor(67, 160, 71);
     g.setAlpha(achievedA);

@@ -140,7 +140,11 @@ void awardsBack(Output& out) {
   cairo_save(cr);
   cairo_clip(cr);
   fillParchment(c, 60, 60, w - 120, h - 130, 222);
-  drawCompassStar(c, w / 2, h / 2, 200, 0.08);
+  // A faint compass rose under the lists.
+  cairo_push_group(cr);
+  drawCompassStar(c, w / 2, h / 2 + 20, 200, 0.08);
+  cairo_pop_group_to_source(cr);
+  cairo_paint_with_alpha(cr, 0.13);
   cairo_restore(cr);
   c.roundedRect(60, 60, w - 120, h - 130, 14);
   c.setColor(kGold.darker(0.2), 1);
