@@ -168,9 +168,18 @@ void createRunObjects() {
     table.prepare();
   });
   // The quest's panels over the table, each with a player at the first stage.
+  // Their player is one of their own, kept off the profile list, so no
+  // preview changes what the menu shows of the players.
   auto questTable = [&table, &profiles] {
-    if (!profiles.profile) profiles.createNewProfile();
+    if (!profiles.profile || profiles.profile->name != "PREVIEW") {
+      profiles.profile = std::make_shared<TProfile>();
+      profiles.profile->name = "PREVIEW";
+    }
     TProfile& p = *profiles.profile;
+    // The same picture on every visit: nothing of an earlier preview counts.
+    p.score = p.ALL_SCORES = p.longestDrive = 0;
+    p.stages.clear();
+    p.awards.clear();
     p.tryb = "QUEST";
     p.stageID = 1;
     p.levelID = 1;
