@@ -12,8 +12,14 @@
 #include "gui/GuiShared.h"
 #include "gui/Mouse.h"
 #include "gui/Theme.h"
+#include "quest/AwardList.h"
+#include "quest/AwardsScreen.h"
+#include "quest/GiveAward.h"
+#include "quest/LevelEndScreen.h"
 #include "quest/LevelManager.h"
 #include "quest/MapStages.h"
+#include "quest/ObjectivesDone.h"
+#include "quest/ShowObjectives.h"
 #include "quest/ProfileManager.h"
 #include "resources/Background.h"
 #include "resources/ContentCheck.h"
@@ -79,16 +85,26 @@ std::vector<TLoadingStep> loadingOrder() {
       {4, "card catalogue", [] { loadCardCatalogue(); }, [](ContentCheck& c) { checkCardCatalogue(c); }},
       {4, "sword kinds", [] { loadSwordDatas(); }, [](ContentCheck& c) { checkSwordDatas(c); }},
       {4, "backgrounds", loadBackgrounds, checkBackgrounds},
-      {4, "level end", nullptr},
+      {4, "level end", [] { levelEndScreen()->setup(); }, TLevelEndScreen::checkContent},
       {4, "resource catalogue", [] { loadResourceDatas(); }, [](ContentCheck& c) { checkResourceDatas(c); }},
       {4, "particle pictures again", loadParticleImages, checkParticleImages},
       {4, "counter digits", CyfryFont::load, CyfryFont::checkContent},
-      {4, "awards", nullptr},
+      {4, "awards",
+       [] {
+         awardList().setup();
+         giveAwardPopUp()->setup();
+         RunSlot<TAwardsScreen>::get()->setup();
+       },
+       [](ContentCheck& c) {
+         TAwardList::checkContent(c);
+         TGiveAward::checkContent(c);
+         TAwardsScreen::checkContent(c);
+       }},
       {4, "extras", nullptr},
       {4, "pointer \"normal\"",
        [] { mouse().loadCursor("normal", basePath + kNormalPointer, kPointerHotX, kPointerHotY); },
        [](ContentCheck& c) { c.needPicture(kNormalPointer, "loading", "pointer \"normal\""); }},
-      {4, "objectives done", nullptr},
+      {4, "objectives done", [] { RunSlot<TObjectivesDone>::get()->setup(); }, TObjectivesPanel::checkContent},
       {4, "pointer \"over\"", [] { mouse().loadCursor("over", basePath + kOverPointer, kPointerHotX, kPointerHotY); },
        [](ContentCheck& c) { c.needPicture(kOverPointer, "loading", "pointer \"over\""); }},
       {4, "pointer set to \"normal\"", [] { mouse().setCursor("normal"); }},
@@ -98,7 +114,7 @@ std::vector<TLoadingStep> loadingOrder() {
       {5, "base", nullptr},
       {5, "dice game", nullptr},
       {5, "credits", [] { credits().setup(); }, TCredits::checkContent},
-      {5, "objectives", nullptr},
+      {5, "objectives", [] { RunSlot<TShowObjectives>::get()->setup(); }, nullptr},
       {5, "find the treasure", nullptr},
       {5, "higher or lower", nullptr},
       {5, "cannon fire", nullptr},

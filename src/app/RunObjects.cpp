@@ -20,11 +20,17 @@
 #include "gui/GuiShared.h"
 #include "gui/GuiSounds.h"
 #include "gui/Mouse.h"
+#include "quest/AwardList.h"
+#include "quest/AwardsScreen.h"
+#include "quest/GiveAward.h"
+#include "quest/LevelEndScreen.h"
 #include "quest/LevelManager.h"
 #include "quest/MapStages.h"
+#include "quest/ObjectivesDone.h"
 #include "quest/Profile.h"
 #include "quest/ProfileManager.h"
 #include "quest/QuestTable.h"
+#include "quest/ShowObjectives.h"
 #include "resources/Background.h"
 #include "resources/FontCache.h"
 #include "resources/Settings.h"
@@ -91,6 +97,7 @@ void createRunObjects() {
   o.make<TCardCatalogue>();
   o.make<TMapStages>();
   o.make<TLevelManager>();
+  o.make<TAwardList>();
   auto& profiles = o.make<TProfileManager, TLevelPlayers>();
   // The players' progress is saved after every screen and when the game
   // quits; a player is told once when it cannot be.
@@ -130,6 +137,11 @@ void createRunObjects() {
   auto& table = o.make<TMainGame, TEffectTable, TCardTable, TQuestTable>();
   auto& logBook = o.make<TLogScreen, TShipLogBook>();
   auto& map = o.make<TMapa>();
+  auto& levelEnd = o.make<TLevelEndScreen>();
+  auto& showObjectives = o.make<TShowObjectives>();
+  auto& objectivesDone = o.make<TObjectivesDone>();
+  auto& giveAward = o.make<TGiveAward>();
+  auto& awards = o.make<TAwardsScreen>();
   // The menu asks the profile list whether a voyage can be resumed, and makes
   // the first profile of a new game; later ones wait for the name entry.
   menu.profiles.canResumeQuest = [](const TProfile& player) { return player.canResumeQuest() != 0; };
@@ -163,6 +175,53 @@ void createRunObjects() {
   o.addScreen(table, [&table] {
     table.setLevel(loadLevelFile("data/levels/level-05.lvl", 1, 0, 0));
     table.prepare();
+  });
+  // The quest's panels over the table, each with a player at the first stage.
+  // Their player is one of their own, kept off the profile list, so no
+  // preview changes what the menu shows of the players.
+  auto questTable = [&table, &profiles] {
+    if (!profiles.profile || profiles.profile->name != "PREVIEW") {
+      profiles.profile = std::make_shared<TProfile>();
+      profiles.profile->name = "PREVIEW";
+    }
+    TProfile& p = *profiles.profile;
+    // The same picture on every visit: nothing of an earlier preview counts.
+    p.score = p.ALL_SCORES = p.longestDrive = 0;
+    p.stages.clear();
+    p.awards.clear();
+    p.tryb = "QUEST";
+    p.stageID = 1;
+    p.levelID = 1;
+    p.loadMyLevel();
+    table.setLevel(p.questLevel ? p.questLevel : loadLevelFile("data/levels/level-05.lvl", 1, 0, 0));
+    table.prepare();
+  };
+  o.addScreen(levelEnd, [&levelEnd, &table, questTable] {
+    questTable();
+    table.level->score = 1000;
+    table.level->driveMN = 1.5f;
+    table.level->cards.resize(2);
+    levelEnd.prepare(&table, {table.level.get(), 75, nullptr});
+  });
+  o.addScreen(showObjectives, [&showObjectives, &table, questTable] {
+    questTable();
+    showObjectives.prepareOver(&table);
+  });
+  o.addScreen(objectivesDone, [&objectivesDone, &table, questTable] {
+    questTable();
+    objectivesDone.prepareOver(&table, {"0"});
+  });
+  o.addScreen(giveAward, [&giveAward, &table, questTable] {
+    questTable();
+    TAward award;
+    award.id = TAward::kEasyCombo;
+    award.title = "Steady Hand";
+    award.descr = "Play a drive of more than 7 cards";
+    giveAward.prepare(award, &table);
+  });
+  o.addScreen(awards, [&awards, &menu] {
+    menu.prepare();
+    awards.prepare(&menu);
   });
 
   // The controller's routes.

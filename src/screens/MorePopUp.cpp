@@ -7,6 +7,7 @@
 #include "gui/Mouse.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "quest/AwardsScreen.h"
 #include "resources/ContentCheck.h"
 #include "screens/MainMenu.h"
 
@@ -53,7 +54,9 @@ void TMorePopUp::_controlGUI() {
   else if (Gui->clickedItem("CREDITS")) _close("CREDITS");
   else if (Gui->clickedItem("PROFILES")) _close("PROFILE-MANAGER");
   else if (Gui->clickedItem("ISLAND")) screenNotBuiltYet("view of the player's island");
-  else if (Gui->clickedItem("AWARDS")) screenNotBuiltYet("awards screen");
+  else if (Gui->clickedItem("AWARDS")) {
+    if (TAwardsScreen* awards = RunSlot<TAwardsScreen>::get()) awards->mainloop(this);
+  }
   else if (Gui->clickedItem("EXTRAS")) screenNotBuiltYet("extras screen");
 }
 

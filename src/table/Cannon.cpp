@@ -10,6 +10,7 @@
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
 #include "platform/Random.h"
+#include "quest/Award.h"
 #include "quest/ProfileManager.h"
 #include "resources/ContentCheck.h"
 #include "resources/FontCache.h"
@@ -182,7 +183,7 @@ void TCannon::updateShot() {
   if (!cannonBall->update()) return;
   TCardPtr target = cannonBall->c;
   cannonBall.reset();
-  if (table_.awards.check_magicCards1) table_.awards.check_magicCards1();
+  TAward::check_magicCards1(&table_);
   _strike(target);
   table_.state = "NORMAL";
 }

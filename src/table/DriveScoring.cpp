@@ -45,6 +45,7 @@ bool TDriveScoring::LongDrive_end() {
     playCardSound("end-combo");
   }
   remDriveN = level->driveN;
+  ++drivesEnded;
   input().flush();
   mouse().clear();
   level->driveN = 0;

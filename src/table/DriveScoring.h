@@ -33,4 +33,5 @@ class TDriveScoring {
 
   int remDriveN = 0;  // the drive remembered when it ends or the deck turns
   int comboShown = 0; // the combo display's target
+  int drivesEnded = 0;  // counts every LongDrive_end, so the table judges each drive once
 };

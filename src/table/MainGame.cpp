@@ -22,8 +22,11 @@
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
+#include "quest/Award.h"
+#include "quest/LevelEndScreen.h"
 #include "quest/LevelManager.h"
 #include "quest/ProfileManager.h"
+#include "quest/ShowObjectives.h"
 #include "quest/Stage.h"
 #include "resources/ContentCheck.h"
 #include "resources/TxtFile.h"
@@ -135,9 +138,12 @@ void TMainGame::prepare() {
   clickTime = now() - 1000;
   over.reset();
   undoList.clear();
+  drivesJudged_ = scoring.drivesEnded;
+  playSeconds_ = 0;
+  if (TLevelEndScreen* summary = levelEndScreen()) summary->startLevel();
   resourceList().onCoinLanded = [this] { hud.zatrzas(); };
   flights().onDiceLanded = [this] { goDiceGame(); };
-  flights().onSpotLanded = [this] { awards.checkMagicCardsAwards(); };
+  flights().onSpotLanded = [this] { TAward::checkMagicCards(this); };
   cannon.reset();
   if (!level) return;
   _clearEffects();
@@ -254,6 +260,7 @@ int TMainGame::update() {
   if (state == "WAIT-FOR-CANNON-BALL") cannon.updateShot();
   _updateState();
   cannon.updateEffects();
+  _judgeEndedDrive();
   updateParticles(&panelParticleList());
   flights().update();
   updateEmitters();
@@ -382,12 +389,14 @@ void TMainGame::_updateState() {
     dTableA = 1;
     if (tableA >= 1) setState("LAST_CHECK");
   } else if (state == "LAST_CHECK") {
+    _showStageObjectives();
     level->CHECK_front_Swords();
     if (isNewLevel) _flyMarkedCards();
     for (const TCardPtr& card : level->cards)
       if (card->utrudnienie4) card->shakeStorm();
     setState("NORMAL");
   } else if (state == "NORMAL") {
+    playSeconds_ += delta / 60.0f;
     if (endLevelNextFrame_) {
       endLevelNextFrame_ = false;
       END_LEVEL();
@@ -408,6 +417,7 @@ void TMainGame::_updateState() {
     if (t < waitTime) return;
     setState("PERFECT-3");
     waitTime = t + 1500;
+    TAward::checkPerfects(this);
   } else if (state == "PERFECT-3") {
     if (click || (captionList().empty() && t >= waitTime)) setState("END");
   } else if (state == "CAPTION") {
@@ -425,8 +435,39 @@ void TMainGame::_endScreen() {
   logInfo("table", "Level over: " + std::to_string(cardsLeft) + " cards left, score " +
                        std::to_string(static_cast<int>(level->score)) + " x " + formatMultiplier(level->driveMN) +
                        " = " + std::to_string(multipliedScore(static_cast<int>(level->score), level->driveMN)));
-  // The level-end summary will run here; until then the table answers at once.
-  leave("GET-NEXT-LEVEL");
+  std::string result;
+  if (TLevelEndScreen* summary = levelEndScreen()) {
+    TLevelEndScreen::PlayedLevel played;
+    played.level = level.get();
+    played.seconds = static_cast<int>(playSeconds_);
+    // Behind the summary the table's coins, flights and effects move on.
+    played.animate = [this] {
+      flights().update();
+      updateEmitters();
+      updateParticles();
+      updateParticles(&panelParticleList());
+      TFireWork::updateAll();
+      updateCaptions();
+      resourceList().update();
+      hud.update(_figures());
+    };
+    result = summary->mainLoop(this, played);
+  }
+  leave(upperAscii(result) == "LOSE-STAGE" ? "LOSE-STAGE" : "GET-NEXT-LEVEL");
+}
+
+void TMainGame::_judgeEndedDrive() {
+  if (scoring.drivesEnded == drivesJudged_) return;
+  drivesJudged_ = scoring.drivesEnded;
+  TAward::checkDrive(this, scoring.remDriveN);
+  if (TLevelEndScreen* summary = levelEndScreen()) summary->checkObjectivesInPlay(this, *level);
+}
+
+void TMainGame::_showStageObjectives() {
+  // The goals of a stage are shown once, as its first level is dealt.
+  const TProfile* p = currentProfile();
+  if (!isNewLevel || !p || !p->playsQuest() || p->levelID != 1 || !p->stage || p->stage->objectives.empty()) return;
+  if (TShowObjectives* panel = RunSlot<TShowObjectives>::get()) panel->mainloop(this);
 }
 
 int TMainGame::draw() {

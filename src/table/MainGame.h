@@ -19,7 +19,6 @@
 #include "quest/QuestTable.h"
 #include "table/Cannon.h"
 #include "table/DriveScoring.h"
-#include "table/TableAwards.h"
 #include "table/TableHud.h"
 #include "table/UndoList.h"
 
@@ -120,7 +119,6 @@ class TMainGame : public TEkran, public TEffectTable, public TCardTable, public 
   TUndoList undoList;
   TTableHud hud;
   TCannon cannon{*this};
-  TTableAwards awards;  // filled in by the quest's awards
 
   int lastCardIsFromDeck = 0;
   int isNewLevel = 0;
@@ -153,6 +151,10 @@ class TMainGame : public TEkran, public TEffectTable, public TCardTable, public 
   void deckCardsFlyOut();
   void _perfectWin();
   void _endScreen();
+  // A drive that has just ended is judged once: its awards, and the stage's
+  // long-drive objectives it reached.
+  void _judgeEndedDrive();
+  void _showStageObjectives();
   bool _ended() const { return levelEnded_; }
   TTableHud::Figures _figures() const;
   TDim _spotPoint() const;
@@ -163,6 +165,8 @@ class TMainGame : public TEkran, public TEffectTable, public TCardTable, public 
   bool endLevelNextFrame_ = false;
   float bestMultiplier_ = 1;
   int64_t nextPerfectCard_ = 0;
+  int drivesJudged_ = 0;
+  float playSeconds_ = 0;  // time in play (state "NORMAL"), for the summary
 };
 
 // The table screen of the run.

@@ -2,7 +2,8 @@
 // seed straight into free play, deals a level of data/levels/ with its
 // animation, and a scripted player plays it to its end (a playable card when
 // there is one, else the deck), taking one play back with the undo button on
-// the way. The table reaches its end and hands its result to the controller.
+// the way. The table reaches its end, shows the free-play summary, and once
+// "go" is pressed hands its result to the controller.
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -10,7 +11,10 @@
 #include "core/Globals.h"
 #include "effects/Emitters.h"
 #include "frame/Frame.h"
+#include "gui/Gui.h"
+#include "gui/GuiObject.h"
 #include "platform/Input.h"
+#include "quest/LevelEndScreen.h"
 #include "support/GameSession.h"
 #include "table/Flights.h"
 #include "table/MainGame.h"
@@ -39,6 +43,7 @@ struct Seen {
   float scoreBeforePlay = -1, scoreAfterUndo = -1;
   size_t cardsBeforePlay = 0, cardsAfterUndo = 0;
   std::string result, finalState;
+  bool summaryWaited = false, summaryFreePlay = false;
   int finalCards = -1;
   float finalScore = 0;
 };
@@ -55,6 +60,14 @@ TEST_F(TableScenario, AScriptedPlayerPlaysADealtLevelToItsEndByClicks) {
     }
     if (!RunSlot<TMainGame>::get()) return;
     TMainGame& t = mainGame();
+    // The summary over the table: "go" once its buttons work.
+    if (TLevelEndScreen* summary = levelEndScreen(); summary && summary->state == "WAIT") {
+      seen.summaryWaited = true;
+      seen.summaryFreePlay = summary->Gui->getItem("free_levelTotal_value")->_v == 1;
+      const TGuiObject* go = summary->Gui->getItem("go");
+      if (frame % 20 == 0) Input::injectClick(go->dim.x + go->dim.w / 2, go->dim.y + go->dim.h / 2);
+      return;
+    }
     if (!seen.result.empty()) {
       // Back on the main menu: leave the game, answering yes to its question.
       if (frame % 30 == 25) Input::injectKeyPress(keys::kEscape);
@@ -110,6 +123,8 @@ TEST_F(TableScenario, AScriptedPlayerPlaysADealtLevelToItsEndByClicks) {
   EXPECT_TRUE(seen.sawNormal);
   EXPECT_GT(seen.plays, 5);
   EXPECT_GT(seen.deckClicks, 0);
+  EXPECT_TRUE(seen.summaryWaited) << "the summary showed and waited for the player";
+  EXPECT_TRUE(seen.summaryFreePlay) << "in its free-play variant";
   EXPECT_EQ(seen.result, "GET-NEXT-LEVEL");
   EXPECT_EQ(seen.finalState, "END");
   EXPECT_GT(seen.finalScore, 0);
