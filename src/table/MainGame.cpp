@@ -596,12 +596,23 @@ void TMainGame::useMagicCard(const TCardPtr& card) {
   level->CHECK_Cover(0);
 }
 
+// The level's and the player's longest drive; beating the player's marks the
+// level as a new record (the summary shows the player's best ever).
+void TMainGame::_raiseLongestDrives() {
+  level->longestDrive = std::max(level->longestDrive, level->driveN);
+  TProfile* p = currentProfile();
+  if (p && level->driveN > p->longestDrive) {
+    p->longestDrive = level->driveN;
+    level->newRecord = 1;
+  }
+}
+
 void TMainGame::deckClicked() {
   const int64_t t = now();
   if (t - clickTime <= 500) return;
   clickTime = t;
   EVENT_DeckTapped = 1;
-  level->longestDrive = std::max(level->longestDrive, level->driveN);
+  _raiseLongestDrives();
   if (!goodCards.empty()) EVENT_CardsMissed = 1;
   if (!goodCards2.empty()) shakeGoodCards();
   if (scoring.startsTrail()) {

@@ -154,6 +154,7 @@ class TMainGame : public TEkran, public TEffectTable, public TCardTable, public 
   // A drive that has just ended is judged once: its awards, and the stage's
   // long-drive objectives it reached.
   void _judgeEndedDrive();
+  void _raiseLongestDrives();
   void _showStageObjectives();
   bool _ended() const { return levelEnded_; }
   TTableHud::Figures _figures() const;

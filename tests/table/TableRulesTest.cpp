@@ -8,6 +8,7 @@
 #include "effects/Captions.h"
 #include "effects/Emitters.h"
 #include "platform/Input.h"
+#include "quest/ProfileManager.h"
 #include "table/Flights.h"
 #include "table/TableFixture.h"
 
@@ -196,6 +197,25 @@ TEST_F(TableRules, AfterATrailTheNextClickTurnsACardAndClicksCloserThanHalfASeco
   t.deckClicked();
   EXPECT_TRUE(flights().any("FROM-DECK-TO-SPOT"));
   EXPECT_EQ(t.level->deck.size(), 2u);
+}
+
+TEST_F(TableRules, ADeckClickRaisesTheLevelsAndThePlayersLongestDrive) {
+  if (!currentProfile()) profileManager().createNewProfile();
+  ASSERT_NE(currentProfile(), nullptr);
+  currentProfile()->longestDrive = 6;
+  TMainGame& t = play(cardRow({30, 31, 32, 33, 34, 35}, 150), {20, 21, 22, 23}, {26});
+  frames(40);
+  t.level->driveN = 4;
+  t.deckClicked();
+  EXPECT_EQ(t.level->longestDrive, 4);
+  EXPECT_EQ(currentProfile()->longestDrive, 6) << "a shorter drive keeps the player's best";
+  EXPECT_EQ(t.level->newRecord, 0);
+  frames(40);
+  t.level->driveN = 9;
+  t.deckClicked();
+  EXPECT_EQ(t.level->longestDrive, 9);
+  EXPECT_EQ(currentProfile()->longestDrive, 9);
+  EXPECT_EQ(t.level->newRecord, 1);
 }
 
 TEST_F(TableRules, ATableClearedWithALongDriveEndsOnceAndTheLateTrailTurnsNoCard) {
