@@ -1,6 +1,8 @@
 // One frame of the main menu, off-screen: rendered and presented every time,
 // or with repeated frames skipped (its scene keeps moving, so few repeat).
 #include <benchmark/benchmark.h>
+
+#include "BenchBoot.h"
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -17,16 +19,9 @@ namespace {
 
 void BM_MenuFrame(benchmark::State& state) {
   const bool skipping = state.range(0) != 0;
-  chdir(QUILLMERE_GAME_DIR);
-  char pattern[] = "/tmp/quillmere-bench-XXXXXX";
-  const std::string data = mkdtemp(pattern);
-  setenv("QUILLMERE_DATA_HOME", data.c_str(), 1);
-  BootOptions options;
-  options.headless = true;
-  options.steppedClock = true;
-  options.skipLogos = true;
+  std::string data;
   try {
-    startGame(options);
+    data = bootGameForBench();
   } catch (const GameExit&) {
     state.SkipWithError("the game ended during start-up");
     return;

@@ -2,6 +2,8 @@
 // through the voyage (the frozen north found), the pointer resting on the
 // next stage's marker so its route and the panel's texts are drawn too.
 #include <benchmark/benchmark.h>
+
+#include "BenchBoot.h"
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -18,16 +20,9 @@
 namespace {
 
 void BM_MapFrame(benchmark::State& state) {
-  chdir(QUILLMERE_GAME_DIR);
-  char pattern[] = "/tmp/quillmere-bench-XXXXXX";
-  const std::string data = mkdtemp(pattern);
-  setenv("QUILLMERE_DATA_HOME", data.c_str(), 1);
-  BootOptions options;
-  options.headless = true;
-  options.steppedClock = true;
-  options.skipLogos = true;
+  std::string data;
   try {
-    startGame(options);
+    data = bootGameForBench();
   } catch (const GameExit&) {
     state.SkipWithError("the game ended during start-up");
     return;

@@ -6,6 +6,8 @@
 // measure the drawing.
 #include <benchmark/benchmark.h>
 
+#include "BenchBoot.h"
+
 #include <unistd.h>
 
 #include <cstdlib>
@@ -28,17 +30,7 @@ constexpr double kFrameMs = 1000.0 / 60.0;
 // The game booted off-screen with a 40-card level being played.
 struct Table {
   Table() {
-    static const bool moved = chdir(QUILLMERE_GAME_DIR) == 0;
-    (void)moved;
-    char pattern[] = "/tmp/quillmere-bench-XXXXXX";
-    data = mkdtemp(pattern);
-    setenv("QUILLMERE_DATA_HOME", data.c_str(), 1);
-    BootOptions options;
-    options.headless = true;
-    options.skipLogos = true;
-    options.steppedClock = true;
-    options.seed = 5;
-    startGame(options);
+    data = bootGameForBench(5);
     graphics().setSkipUnchangedFrames(false);
     mainGame().setLevel(loadLevelFile(writeLevel(), 1, 0, 0));
     mainGame().prepare();
