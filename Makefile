@@ -26,17 +26,22 @@ run: build
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j$(TEST_JOBS)
 
-# The unit and scenario tests once more under AddressSanitizer and UBSan. The
+# The tests once more under AddressSanitizer and UBSan, but for the long runs
+# of the whole game named below. The
 # content generator is a build tool: the sanitizer build copies the pictures
 # and sounds the normal build generated instead of building and running it.
 # -O1 with line tables only: the sanitizers' usual setting, about twice as
 # fast to run as -O0 and quicker to build, with reports still naming lines.
+# Those long runs (scenarios, every screen drawn, the pictures saved, the
+# broken-content walk) cost as much under the sanitizers as all the rest
+# together, and the normal pass runs them.
+ASAN_SKIP ?= window_smoke|Scenario|SkippedFrames|Pictures|EveryScreen|BrokenContent
 test-sanitize: build
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O1 -g1" -DCMAKE_C_FLAGS="-O1 -g1" \
 	  -DQUILLMERE_SANITIZE=ON -DQUILLMERE_BENCH=OFF \
 	  -DQUILLMERE_GENERATED_FROM=$(abspath $(BUILD)) > /dev/null
 	@cmake --build $(ASAN_BUILD)
-	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j$(TEST_JOBS) -E window_smoke
+	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j$(TEST_JOBS) -E '$(ASAN_SKIP)'
 
 # The data files written by tools/datagen are committed: fail when one of them
 # differs from what its generator writes now.
