@@ -42,39 +42,28 @@ void TCrab::checkFrames(ContentCheck& check, const std::string& folder, const st
   for (int n = 0; n < kFrames; ++n) check.needPicture(framePath(folder, n), from, "crab frame " + std::to_string(n));
 }
 
+// Every walk starts from where the crab stands, at the beginning of its path.
+void TCrab::_setOff(float target, int next) {
+  stx = x;
+  p = 0;
+  dx = target;
+  state = next;
+}
+
 void TCrab::waitForMoveIn() {
   time = now() + 1000;
-  dx = kHome;
-  stx = x;
-  p = 0;
-  state = kWaitingToMoveIn;
+  _setOff(kHome, kWaitingToMoveIn);
 }
 
-void TCrab::moveOut() {
-  stx = x;
-  p = 0;
-  dx = kOffRight;
-  state = kMovingOut;
-}
+void TCrab::moveOut() { _setOff(kOffRight, kMovingOut); }
 
-void TCrab::justMove() {
-  p = 0;
-  stx = x;
-  state = kFidgeting;
-}
+// Fidgets on the spot: its goal stays where it was.
+void TCrab::justMove() { _setOff(dx, kFidgeting); }
 
-void TCrab::hide() {
-  stx = x;
-  dx = kHidingPlace;
-  p = 0;
-  state = kHiding;
-}
+void TCrab::hide() { _setOff(kHidingPlace, kHiding); }
 
 void TCrab::spieprzaj() {
-  stx = x;
-  p = 0;
-  state = kRunningAway;
-  dx = kOffRight;
+  _setOff(kOffRight, kRunningAway);
   // Never so slow that it does not get away, however far it has to go.
   spSp = std::max((1 - std::fabs(kOffRight - x) / 700) * 0.04f, 0.001f);
 }

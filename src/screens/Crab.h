@@ -58,6 +58,7 @@ class TCrab {
  private:
   bool _under(bool clicked) const;
   void _advanceFrame(float step);
+  void _setOff(float target, int next);
   // p moves by `step` (at most to 1); true when it arrived at 1.
   bool _progress(float step);
 };
