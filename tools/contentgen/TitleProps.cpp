@@ -108,6 +108,20 @@ void teeth(Canvas& c, double mid, double y, double h) {
   }
 }
 
+// Fills the current path as bone, lit to shaded along `shading` (which this
+// takes over), and outlines it.
+void fillBone(Canvas& c, cairo_pattern_t* shading, const Rgb& lit, const Rgb& shade) {
+  cairo_t* cr = c.cr();
+  cairo_pattern_add_color_stop_rgb(shading, 0, lit.r, lit.g, lit.b);
+  cairo_pattern_add_color_stop_rgb(shading, 1, shade.r, shade.g, shade.b);
+  cairo_set_source(cr, shading);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(shading);
+  c.setColor(hex(0x4A3A2A));
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+}
+
 // The skull, hanging by its cord from the top middle. `glowing`: the same
 // skull lit red from inside, for the menu to fade in over the plain one.
 void skull(Output& out, const std::string& name, bool glowing) {
@@ -133,17 +147,9 @@ void skull(Output& out, const std::string& name, bool glowing) {
     cairo_close_path(cr);
   };
   cranium();
-  cairo_pattern_t* p = cairo_pattern_create_radial(mid - 16, 38, 6, mid, 60, 62);
   const Rgb lit = glowing ? mix(kBone, kGoldLight, 0.4) : kBone;
   const Rgb shade = glowing ? mix(kBoneShade, kDanger, 0.45) : kBoneShade;
-  cairo_pattern_add_color_stop_rgb(p, 0, lit.r, lit.g, lit.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, shade.r, shade.g, shade.b);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
-  c.setColor(hex(0x4A3A2A));
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  fillBone(c, cairo_pattern_create_radial(mid - 16, 38, 6, mid, 60, 62), lit, shade);
   // A crack on the brow.
   cairo_move_to(cr, mid + 12, 22);
   cairo_line_to(cr, mid + 18, 34);
@@ -182,15 +188,7 @@ void jaw(Output& out) {
   cairo_curve_to(cr, mid - 34, 30, mid - 20, 40, mid, 40);
   cairo_curve_to(cr, mid + 20, 40, mid + 34, 30, mid + 34, 8);
   cairo_close_path(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 6, 0, 40);
-  cairo_pattern_add_color_stop_rgb(p, 0, kBone.r, kBone.g, kBone.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, kBoneShade.r, kBoneShade.g, kBoneShade.b);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
-  c.setColor(hex(0x4A3A2A));
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  fillBone(c, cairo_pattern_create_linear(0, 6, 0, 40), kBone, kBoneShade);
   teeth(c, mid, 2, 9);
   out.png(path, c);
 }
