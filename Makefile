@@ -7,7 +7,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # folders and X display.
 TEST_JOBS  ?= $(shell nproc)
 
-.PHONY: all deps configure build run test test-sanitize check-data levels-report fuzz bench screenshots clean
+.PHONY: all deps configure build run test configure-sanitize test-sanitize check-data levels-report fuzz bench screenshots clean
 
 all: build
 
@@ -27,7 +27,8 @@ test: build
 	@cd $(BUILD) && ctest --output-on-failure -j$(TEST_JOBS)
 
 # The tests once more under AddressSanitizer and UBSan, but for the long runs
-# of the whole game named below. The
+# of the whole game named below, in one clang build that also holds the fuzz
+# targets, so that CI compiles the game twice and not three times. The
 # content generator is a build tool: the sanitizer build copies the pictures
 # and sounds the normal build generated instead of building and running it.
 # -O1 with line tables only: the sanitizers' usual setting, about twice as
@@ -36,10 +37,14 @@ test: build
 # broken-content walk) cost as much under the sanitizers as all the rest
 # together, and the normal pass runs them.
 ASAN_SKIP ?= window_smoke|Scenario|SkippedFrames|Pictures|EveryScreen|BrokenContent
-test-sanitize: build
-	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O1 -g1" -DCMAKE_C_FLAGS="-O1 -g1" \
-	  -DQUILLMERE_SANITIZE=ON -DQUILLMERE_BENCH=OFF \
+configure-sanitize: build
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=None \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  -DCMAKE_CXX_FLAGS="-O1 -g1" -DCMAKE_C_FLAGS="-O1 -g1" \
+	  -DQUILLMERE_SANITIZE=ON -DQUILLMERE_FUZZ=ON -DQUILLMERE_BENCH=OFF \
 	  -DQUILLMERE_GENERATED_FROM=$(abspath $(BUILD)) > /dev/null
+
+test-sanitize: configure-sanitize
 	@cmake --build $(ASAN_BUILD)
 	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j$(TEST_JOBS) -E '$(ASAN_SKIP)'
 
@@ -54,10 +59,12 @@ LEVEL_DEALS ?= 40
 levels-report: build
 	@$(BUILD)/quillmere_solver $(BUILD)/game --deals $(LEVEL_DEALS) --budget 6000 --out docs/levels-report.md
 
-# Every fuzz target briefly (FUZZ_SECONDS each) on its seed corpus.
+# Every fuzz target briefly (FUZZ_SECONDS each) on its seed corpus, one a core
+# at a time, built in the sanitizer build.
 FUZZ_SECONDS ?= 20
-fuzz: deps
-	@scripts/fuzz $(FUZZ_SECONDS)
+fuzz: configure-sanitize
+	@cmake --build $(ASAN_BUILD) --target fuzz_targets
+	@scripts/fuzz $(FUZZ_SECONDS) $(ASAN_BUILD) $(TEST_JOBS)
 
 bench: build
 	@for b in $(BUILD)/bench_*; do [ -x "$$b" ] && (cd $(BUILD)/game && "$$OLDPWD/$$b"); done; true
@@ -67,4 +74,4 @@ screenshots: build
 	@scripts/screenshots $(BUILD)/game docs
 
 clean:
-	@rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz
+	@rm -rf $(BUILD) $(ASAN_BUILD)

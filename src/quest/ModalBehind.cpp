@@ -26,7 +26,7 @@ void drawOutlinedCentred(const ImageFontPtr& font, std::string_view text, float 
   g.drawText(*font, text, left + 3, y + 3);
   g.setColor(40, 22, 10);
   g.setAlpha(alpha);
-  for (const auto [dx, dy] : {std::pair{-2, 0}, std::pair{2, 0}, std::pair{0, -2}, std::pair{0, 2}})
+  for (const auto& [dx, dy] : {std::pair{-2, 0}, std::pair{2, 0}, std::pair{0, -2}, std::pair{0, 2}})
     g.drawText(*font, text, left + dx, y + dy);
   g.setColor(r, gr, b);
   g.drawText(*font, text, left, y);

@@ -191,7 +191,8 @@ TEST_F(Level, DiceCardStaysOffTheTopUnlessTheDeckHoldsNothingElse) {
 
 TEST_F(Level, DriveMultiplierNeverLoadsBelowOne) {
   for (auto [stored, loaded] : {std::pair{0.0f, 1.0f}, {0.5f, 1.0f}, {-3.0f, 1.0f}, {2.5f, 2.5f}}) {
-    const std::string path = writeLevel(row(2), {5}, {}, [&](TRCMFile& f) { f.setFloat("level::data::driveMN", stored); });
+    const float value = stored;  // a structured binding cannot be captured by every compiler we build with
+    const std::string path = writeLevel(row(2), {5}, {}, [&](TRCMFile& f) { f.setFloat("level::data::driveMN", value); });
     EXPECT_FLOAT_EQ(loadLevelFile(path, 0, 1, 1)->driveMN, loaded) << stored;
   }
 }

@@ -62,7 +62,9 @@ class LevelEndPictures : public TableTest {
       if (i == n - 1) {
         last = graphics().readPixels();
         const char* dir = std::getenv("QUILLMERE_SCREENSHOT_DIR");
-        if (dir && *dir) EXPECT_TRUE(graphics().saveScreenshot(std::string(dir) + "/level-end-" + name + ".png"));
+        if (dir && *dir) {
+          EXPECT_TRUE(graphics().saveScreenshot(std::string(dir) + "/level-end-" + name + ".png"));
+        }
       }
       endFrame(0);
     }
