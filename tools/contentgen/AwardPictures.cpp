@@ -100,7 +100,7 @@ void rankMedal(Canvas& c, int rank) {
   } else if (rank == 2) {
     cardart::compassRose(c, cx, my, 30, kGoldLight, kGold.darker(0.35));
   } else {
-    cardart::crown(c, cx, my, 54, kGold, kWoodDark);
+    cardart::crown(c, cx, my + 2, 68, kGold, kWoodDark);
   }
   for (int i = 0; i < rank; ++i) {
     const double a = kPi / 2 + (i - (rank - 1) / 2.0) * 0.42;
@@ -277,14 +277,19 @@ void miniCard(Canvas& c, double x, double y, double angle, bool showHeart) {
 void perfectSeal(Canvas& c, int step) {
   const double cx = 56, cy = 56;
   waxSeal(c, cx, cy, 50);
-  const int cards = 1 + 2 * step;
-  const double spread = cards == 1 ? 0 : 0.9;
-  for (int i = 0; i < cards; ++i) {
-    const double a = cards == 1 ? 0 : -spread / 2 + spread * i / (cards - 1);
-    miniCard(c, cx + std::sin(a) * 6, cy + 20, a, i == cards / 2);
+  if (step == 0) {
+    // One card and its star.
+    miniCard(c, cx, cy + 20, 0, true);
+    smallStar(c, cx + 17, cy - 14, 8);
+  } else if (step == 1) {
+    // A hand of three under a star.
+    for (int i = 0; i < 3; ++i) miniCard(c, cx + (i - 1) * 6, cy + 20, (i - 1) * 0.45, i == 1);
+    smallStar(c, cx, cy - 28, 8);
+  } else {
+    // A full open fan of five under three stars.
+    for (int i = 0; i < 5; ++i) miniCard(c, cx, cy + 24, (i - 2) * 0.5, i == 2);
+    for (int i = -1; i <= 1; ++i) smallStar(c, cx + i * 16, cy - 30 + std::abs(i) * 5, 7);
   }
-  // A gold star over the clean table.
-  smallStar(c, cx + (cards == 1 ? 17 : 0), cy - (cards == 1 ? 14 : 28), cards == 5 ? 10 : 8);
 }
 
 // --- the gunner, the flagship, the quartermaster ------------------------------------------
