@@ -68,6 +68,7 @@ class TAward {
   int id = 0;
   std::string title;
   std::string descr;
+  std::string picture;  // the badge, relative to the game folder
 
  private:
   // The current player when checks may grant anything: none off the quest's

@@ -34,6 +34,7 @@ void TAwardList::setup(const std::string& dataPath) {
     award.id = filenumbers::toInt(file->getFloat(awardKey(k, "id")));
     award.title = txtLine(texts, filenumbers::toInt(file->getFloat(awardKey(k, "title"))));
     award.descr = txtLine(texts, filenumbers::toInt(file->getFloat(awardKey(k, "description"))));
+    award.picture = file->getString(awardKey(k, "picture"));
     if (getAwardById(award.id)) {
       logWarning("awards", dataPath + ": award id " + std::to_string(award.id) + " is listed twice; the first stands.");
       continue;
@@ -47,9 +48,13 @@ void TAwardList::checkContent(ContentCheck& check) {
   if (!file) return;
   const int n = awardCount(*file);
   int lines = kTitleLine;
-  for (int k = 1; k <= n; ++k)
+  for (int k = 1; k <= n; ++k) {
     for (const char* entry : {"title", "description"})
       lines = std::max(lines, filenumbers::toInt(file->getFloat(awardKey(k, entry))));
+    const std::string key = awardKey(k, "picture"), picture = file->getString(key);
+    if (picture.empty()) check.problem(kData, "names no badge picture", "award list", key);
+    else check.needPicture(picture, kData, key);
+  }
   check.needText(kTexts, "award list", kData, lines);
 }
 

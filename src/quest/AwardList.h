@@ -1,6 +1,7 @@
 #pragma once
 // The catalogue of awards, in the order the awards screen lists them: read
-// from "data/awards.dat", with titles and descriptions from the awards text file.
+// from "data/awards.dat" (each award's id, the lines of its title and
+// description in the awards text file, and its badge picture).
 #include <string>
 #include <vector>
 

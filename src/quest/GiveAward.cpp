@@ -36,6 +36,8 @@ void TGiveAward::checkContent(ContentCheck& check) {
 void TGiveAward::prepare(const TAward& shown, TEkran* screen) {
   if (!font1) setup();
   award = shown;
+  badge = award.picture.empty() ? nullptr : Image::load(basePath + award.picture);
+  if (badge) badge->midHandle();
   ekran = screen;
   alpha = 0;
   dAlpha = 1;
@@ -72,6 +74,11 @@ int TGiveAward::draw() {
   g.setColor(0, 0, 0);
   g.setAlpha(alpha * 0.5f);
   g.drawRect(0, 0, 1024, 768);
+  if (badge) {
+    g.setColor(255, 255, 255);
+    g.setAlpha(alpha);
+    g.drawImage(*badge, kBadgeX, kBadgeY);
+  }
   g.setColor(255, 216, 107);
   drawOutlinedCentred(font1, txtInfo, 512, 360, alpha);
   drawOutlinedCentred(font2, award.title, 512, 400, alpha);

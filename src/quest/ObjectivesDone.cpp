@@ -5,6 +5,7 @@
 
 #include "audio/GlobalSnd.h"
 #include "core/RunSlot.h"
+#include "quest/QuestTable.h"
 
 void TObjectivesDone::mainloop(TEkran* screen, const std::vector<std::string>& indexes) {
   prepareOver(screen, indexes);
@@ -22,8 +23,14 @@ float TObjectivesDone::_crossed(size_t i) const {
   return std::count(cele.begin(), cele.end(), std::to_string(i)) ? crossA : 1;
 }
 
+bool TObjectivesDone::cheers() {
+  const TQuestTable* table = questTable();
+  return table && (table->playing() || table->cardsLeft() < 3);
+}
+
 void TObjectivesDone::_onWait() {
-  if (TGlobalSnd* sound = RunSlot<TGlobalSnd>::get()) sound->playMySound("goal-achieved");
+  TGlobalSnd* sound = RunSlot<TGlobalSnd>::get();
+  if (sound && cheers()) sound->playMySound("goal-achieved");
   for (const std::string& index : cele) {
     const size_t i = static_cast<size_t>(std::max(0, std::atoi(index.c_str())));
     if (i < objectivesList.size()) objectivesList[i].win = 1;

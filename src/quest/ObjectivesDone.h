@@ -1,6 +1,6 @@
 #pragma once
 // The stage's objectives with the ones just reached crossed out, and a
-// cheer when every one is met.
+// cheer as they show while the table is in play or all but cleared.
 #include <string>
 #include <vector>
 
@@ -13,6 +13,9 @@ class TObjectivesDone : public TObjectivesPanel {
   void mainloop(TEkran* screen, const std::vector<std::string>& indexes);
   void prepareOver(TEkran* screen, const std::vector<std::string>& indexes);
   std::vector<std::string> cele;
+  // Whether "goal-achieved" sounds as the panel waits: the table is in play
+  // or has fewer than 3 cards left.
+  static bool cheers();
 
  protected:
   void _onWait() override;

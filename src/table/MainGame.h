@@ -39,6 +39,12 @@ class TMainGame : public TEkran, public TEffectTable, public TCardTable, public 
   // Takes the level to play: its cover check as dealt, state "BEGIN", the
   // cards updated once, its magic faces marked.
   void setLevel(const TLevelPtr& newLevel) override;
+  bool playing() const override { return tablePlays(); }
+  int cardsLeft() const override { return level ? static_cast<int>(level->cards.size()) : 0; }
+  void clearSalvos() override {
+    cannon.salvoBalls.clear();
+    cannon.droppedBalls.clear();
+  }
   // Starts a visit: the deal animation, the first pile card, the undo budget.
   void prepare();
   // Plays the level to its end; the result for the controller.

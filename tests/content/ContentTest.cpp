@@ -64,6 +64,11 @@ TEST(Content, BrokenContentIsNamedWithWhatAskedForIt) {
        "gfx/icon.png: 3x3, the manifest lists 64x64 (start-up window icon)"},
       {"a picture of a GUI document", [](GameFolderCopy& g) { g.remove("gfx/gui/popUp/scroll.png"); },
        "gfx/gui/popup/scroll.png: missing (message pop-up scroll)"},
+      {"an award's badge", [](GameFolderCopy& g) { g.remove("gfx/gui/screen-awards/award-7.png"); },
+       "gfx/gui/screen-awards/award-7.png: missing (data/awards.dat awards::aw7::picture)"},
+      {"an award that names no badge", [](GameFolderCopy& g) {
+         g.write("data/awards.dat", gameFileWith("data/awards.dat", "picture = \"gfx/gui/screen-awards/award-2.png\"", ""));
+       }, "data/awards.dat: names no badge picture (award list awards::aw2::picture)"},
       {"a sound effect", [](GameFolderCopy& g) { g.remove("sfx/bad.ogg"); },
        "sfx/bad.ogg: missing (data/globalSnd.dat snd10::url)"},
       {"a sound that does not decode", [](GameFolderCopy& g) { g.write("sfx/click.ogg", "OggS, and then nothing"); },

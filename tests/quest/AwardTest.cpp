@@ -1,17 +1,38 @@
 // The awards' checks on a profile of their own: a drive announces only its
 // biggest award and brings the smaller ones along, nothing is earned on the
 // tutorial island, and the stage being finished counts for the stage awards.
+// The badges the catalogue names: round, and no two alike at the half size
+// the awards screen shows them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "quest/Award.h"
 #include "quest/AwardList.h"
 #include "quest/StageData.h"
+#include "support/GamePictures.h"
 #include "support/LogCapture.h"
 #include "quest/QuestFixture.h"
 
 namespace {
+
+// The picture as the awards screen shows it: halved, in grey levels of 0 to 1
+// weighted by coverage.
+std::vector<double> halved(const Pixels& px) {
+  std::vector<double> out;
+  for (int y = 0; y + 1 < px.height; y += 2)
+    for (int x = 0; x + 1 < px.width; x += 2) {
+      double sum = 0;
+      for (int dy = 0; dy < 2; ++dy)
+        for (int dx = 0; dx < 2; ++dx) {
+          const uint8_t* p = px.at(x + dx, y + dy);
+          sum += (0.2126 * p[0] + 0.7152 * p[1] + 0.0722 * p[2]) / 255.0 * p[3] / 255.0;
+        }
+      out.push_back(sum / 4);
+    }
+  return out;
+}
 
 class Awards : public QuestFixture {
  protected:
@@ -39,6 +60,27 @@ TEST_F(Awards, TheCatalogueHoldsThirteenAwardsWithTheirTexts) {
   }
   EXPECT_EQ(getAwardById(7)->id, 7);
   EXPECT_EQ(getAwardById(14), nullptr);
+}
+
+TEST_F(Awards, EveryAwardHasARoundBadgeOfItsOwn) {
+  std::vector<std::vector<double>> seen;
+  for (const TAward& award : awards_->awards) {
+    SCOPED_TRACE(award.title);
+    const Pixels px = loadGamePicture(award.picture);
+    ASSERT_FALSE(px.empty());
+    for (auto [x, y] : {std::pair{0, 0}, {px.width - 1, 0}, {0, px.height - 1}, {px.width - 1, px.height - 1}})
+      EXPECT_EQ(px.at(x, y)[3], 0) << "a clear corner";
+    EXPECT_EQ(px.at(px.width / 2, px.height / 2)[3], 255) << "a solid middle";
+    seen.push_back(halved(px));
+  }
+  ASSERT_EQ(seen.size(), 13u);
+  for (size_t a = 0; a < seen.size(); ++a)
+    for (size_t b = a + 1; b < seen.size(); ++b) {
+      double d = 0;
+      for (size_t i = 0; i < seen[a].size(); ++i) d += std::abs(seen[a][i] - seen[b][i]);
+      EXPECT_GT(d / static_cast<double>(seen[a].size()), 0.04)
+          << awards_->awards[a].title << " and " << awards_->awards[b].title << " look alike";
+    }
 }
 
 TEST_F(Awards, ADriveAnnouncesOnlyItsBiggestAwardAndBringsTheSmallerOnes) {

@@ -10,7 +10,10 @@
 #include "gui/GuiObject.h"
 #include "gui/Text.h"
 #include "platform/Input.h"
+#include "effects/Particle.h"
+#include "effects/Particles.h"
 #include "quest/Award.h"
+#include "quest/AwardsScreen.h"
 #include "quest/GiveAward.h"
 #include "quest/LevelEndScreen.h"
 #include "quest/LevelManager.h"
@@ -182,6 +185,22 @@ TEST_F(LevelEnd, AQuestLevelPlayedByClicksEndsInTheSummaryAndGoLeavesIt) {
   EXPECT_EQ(stored->cardsLeft, 0);
   EXPECT_GT(p.score, 500) << "the cleared table's bonus and its points were paid";
   EXPECT_TRUE(p.haveAward(TAward::kPerfect1));
+}
+
+TEST_F(LevelEnd, TheAwardsBoardEndsTheTablesSalvosAndParticlesItHides) {
+  TMainGame& t = play(cardRow({3, 4}), {20, 21}, {2});
+  auto& awards = *RunSlot<TAwardsScreen>::get();
+  onEachFrame([&](int frame) {
+    if (awards.alpha >= 1 && frame % 10 == 0) Input::injectKeyPress(keys::kEscape);
+  });
+  t.cannon.createPerfectEffect();
+  createParticle(0, 100, 100, 300, 300, 200, 100, {255, 255, 255}, 1, 0, 1, 1, 0, 0, BlendMode::Alpha, 0, 60000);
+  ASSERT_FALSE(particleList().empty());
+  awards.mainloop(&t);
+  // Nothing behind the board moves them on: left, they would hang frozen on the table.
+  EXPECT_TRUE(t.cannon.salvoBalls.empty());
+  EXPECT_TRUE(t.cannon.droppedBalls.empty());
+  EXPECT_TRUE(particleList().empty());
 }
 
 }  // namespace

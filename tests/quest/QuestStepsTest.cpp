@@ -9,6 +9,9 @@ namespace {
 class FakeTable : public TQuestTable {
  public:
   void setLevel(const TLevelPtr& level) override { given.push_back(level); }
+  bool playing() const override { return true; }
+  int cardsLeft() const override { return 0; }
+  void clearSalvos() override {}
   std::vector<TLevelPtr> given;
 };
 
