@@ -156,6 +156,8 @@ class TMainGame : public TEkran, public TEffectTable, public TCardTable, public 
   void _judgeEndedDrive();
   void _raiseLongestDrives();
   void _showStageObjectives();
+  // The objectives panel's lines, met as far as the stage and this level have come.
+  void _readObjectives();
   bool _ended() const { return levelEnded_; }
   TTableHud::Figures _figures() const;
   TDim _spotPoint() const;
