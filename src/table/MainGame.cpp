@@ -137,6 +137,10 @@ void TMainGame::prepare() {
   EVENT_COMBO_END = EVENT_Fire = EVENT_Undo = EVENT_WildCardBought = 0;
   clickTime = now() - 1000;
   over.reset();
+  // What was playable on the last table says nothing about this one.
+  showedCards.clear();
+  goodCards.clear();
+  goodCards2.clear();
   undoList.clear();
   drivesJudged_ = scoring.drivesEnded;
   playSeconds_ = 0;
@@ -245,6 +249,7 @@ void TMainGame::_handleButtons() {
 int TMainGame::update() {
   frameUpdate();
   resetEvents();
+  playableChecked_ = false;
   _updateFade();
   approach(tableA, dTableA, aSpeed);
   if (!level) return 0;
@@ -289,7 +294,7 @@ TTableHud::Figures TMainGame::_figures() const {
   f.mouseOverDeck = mouse().inRect(kDeckX, kDeckY, kDeckW, kDeckH) && state == "NORMAL";
   f.driveEndsWithTrail = state == "NORMAL" && scoring.startsTrail();
   f.deckCounter = ownsItem("LICZNIK");
-  f.deckHelp = hintsShown() && state == "NORMAL" && !levelEnded_ && goodCards2.empty();
+  f.deckHelp = hintsShown() && playableChecked_ && state == "NORMAL" && !levelEnded_ && goodCards2.empty();
   f.mouseOverTitle = mouse().inRect(0, 0, TTableHud::kTitleAreaW, TTableHud::kTitleAreaH);
   if (const TProfile* profile = currentProfile()) f.questMode = profile->playsQuest();
   if (const TProfile* profile = currentProfile())
@@ -336,6 +341,7 @@ void TMainGame::_updateCards() {
 }
 
 void TMainGame::checkOver() {
+  playableChecked_ = true;
   showedCards.clear();
   goodCards.clear();
   goodCards2.clear();

@@ -170,6 +170,7 @@ class TMainGame : public TEkran, public TEffectTable, public TCardTable, public 
   int64_t nextPerfectCard_ = 0;
   int drivesJudged_ = 0;
   float playSeconds_ = 0;  // time in play (state "NORMAL"), for the summary
+  bool playableChecked_ = false;  // this frame has looked for playable cards
 };
 
 // The table screen of the run.

@@ -75,7 +75,8 @@ TEST_F(TableHelp, HoveringTheTitleOpensTheObjectivesInTheQuestOnly) {
   EXPECT_NE(t.hud.objectives[1].txt.find('8'), std::string::npos) << t.hud.objectives[1].txt;
   const int boxH = static_cast<int>(t.hud.objectivesHeight) + 30;
   ASSERT_GT(boxH, 60);
-  frames(5);
+  hoverTitle(false);  // the pointer starts in the corner, over the title
+  EXPECT_FLOAT_EQ(t.hud.overTA, 0);
   const Pixels closed = shot();
 
   hoverTitle(true);
@@ -116,7 +117,7 @@ TEST_F(TableHelp, AGoalReachedInPlayShowsAsMetAndAllMetSaySo) {
   frames(40);
   t.deckClicked();
   frames(3);
-  onEachFrame({});
+  onEachFrame([](int) {});
   EXPECT_EQ(t.hud.objectives[0].win, 1);
   EXPECT_EQ(t.hud.objectives[1].win, 0);
   EXPECT_FALSE(t.hud.allObjectivesDone());
@@ -171,7 +172,7 @@ TEST_F(TableHelp, TheDeckLightsUpWhenPulsedOrHoveredAndNotWhileAiming) {
   TMainGame& t = play(cardRow({7, 9}, 420), {20, 21}, {2});
   const TDim top = t.level->COUNT_firstDeckCardDim();
   const int x0 = static_cast<int>(top.x) - 40, y0 = static_cast<int>(top.y) - 60;
-  frames(5);
+  frames(60);
   const double dark = brightness(shot(), x0, y0, 80, 120);
 
   // The hint pulse at its height brightens the top card.
