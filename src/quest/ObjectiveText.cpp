@@ -41,3 +41,20 @@ int TObjectiveText::draw2(float x, float y, float width, const ImageFontPtr& fon
   g.setColor(255, 255, 255);
   return h;
 }
+
+int TObjectiveText::draw3(float x, float y, float width, const ImageFontPtr& font, float alpha) const {
+  Graphics& g = graphics();
+  g.setColor(0, 0, 0);
+  g.setAlpha(alpha * 0.7f);
+  drawWrappedText(txt, x + 2, y + 2, width, "LEFT", 0, font);
+  g.setColor(255, 255, 255);
+  g.setAlpha(alpha);
+  const int h = drawWrappedText(txt, x, y, width, "LEFT", 0, font);
+  if (win) {
+    // Light enough to read over the dark panel.
+    g.setColor(240, 90, 70);
+    drawStruckText(txt, x, y, width, "LEFT", 0, font);
+  }
+  g.setColor(255, 255, 255);
+  return h;
+}

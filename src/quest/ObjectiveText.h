@@ -1,7 +1,8 @@
 #pragma once
 // One line of a stage's objectives: the description with its threshold put
 // in, and whether it is met. The summary lists them with ticks; the
-// objectives panels draw them on their scroll, crossed out when reached.
+// objectives panels draw them on their scroll, crossed out when reached; the
+// table lists them under the stage's title.
 #include <string>
 
 #include "platform/Image.h"
@@ -21,6 +22,9 @@ class TObjectiveText {
   // The panels' line: wrapped to `width`, struck through over `crossed` (0..1)
   // of its length when reached; the height used.
   int draw2(float x, float y, float width, const ImageFontPtr& font, float alpha, float crossed) const;
+  // The table's line: wrapped to `width`, white over a dark copy two pixels
+  // right and down, struck through when reached; the height used.
+  int draw3(float x, float y, float width, const ImageFontPtr& font, float alpha) const;
 
   std::string txt1, txt2;
   int value = 0;

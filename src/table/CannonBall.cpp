@@ -1,11 +1,14 @@
 #include "table/CannonBall.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "core/Timing.h"
 #include "effects/FireWork.h"
 #include "effects/ParticleEffects.h"
 #include "effects/Particles.h"
+#include "effects/Trails.h"
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
 #include "platform/Random.h"
@@ -17,6 +20,17 @@ float rf(int lo, int hi) { return static_cast<float>(gameRandom().rand(lo, hi));
 
 constexpr float kSplashLine = 750;
 constexpr int kDropsPerSpray = 61;
+constexpr float kDegrees = 3.14159265358979f / 180.0f;
+
+// A bursting ball throws five arcs of fire, the first three straight, the
+// last two bowed.
+struct Arc {
+  float angle;
+  bool bowed;
+};
+constexpr std::array<Arc, 5> kBurstArcs = {{{35, false}, {-220, false}, {80, false}, {-160, true}, {-30, true}}};
+// How far a bowed arc's control point is turned away from the straight way.
+constexpr float kBow = 45;
 
 }  // namespace
 
@@ -78,6 +92,7 @@ void TCannonBall::_trail() {
   partTime = t + 5;
   createSmokePuff(x + rf(-5, 5), y + rf(-5, 5));
   if (blow) createFireFlicker(x + rf(-10, 10), y + rf(-10, 10));
+  else if (iAmSpec) createGlowPuff(x + rf(-5, 5), y + rf(-5, 5));
   else createGlowPuff(x + rf(-15, 15), y + rf(-15, 15));
 }
 
@@ -118,7 +133,27 @@ void TCannonBall::generateBoom() const {
 
 void TCannonBall::generateBoom1() const {
   createBoomFlash(TRGB{255, gameRandom().rand(150, 220), 80}, x, y, blow ? 4 : 2, 0);
-  createFireWorkBurst(x, y);
+  if (blow) blowMe();
+  else createFireWorkBurst(x, y);
+}
+
+TDim TCannonBall::bowByRot(float ex, float ey, float rot) const {
+  // The middle of the way, turned about the burst point.
+  const float hx = (ex - x) / 2, hy = (ey - y) / 2;
+  const float c = std::cos(rot * kDegrees), s = std::sin(rot * kDegrees);
+  TDim control;
+  control.x = x + hx * c - hy * s;
+  control.y = y + hx * s + hy * c;
+  return control;
+}
+
+void TCannonBall::blowMe() const {
+  for (const Arc& arc : kBurstArcs) {
+    const float a = (arc.angle + rf(-10, 10)) * kDegrees;
+    const float ex = x + kBurstRadius * std::cos(a), ey = y + kBurstRadius * std::sin(a);
+    const TDim control = bowByRot(ex, ey, arc.bowed ? kBow : 0);
+    createCannonTrail(x, y, ex, ey, control.x, control.y, kBurstStep);
+  }
 }
 
 void TCannonBall::draw(const Image* ballImage) const {

@@ -1,18 +1,21 @@
 #pragma once
 // A cannon ball in flight along a quadratic curve. Three kinds share it: the
 // shot at a table card (it reports when it strikes, the table does the rest),
-// a celebration salvo ball (it bursts where it ends), and a ball lost from
-// the panel (it drops into the sea with a splash).
+// a celebration salvo ball (it ends in coin fireworks, or bursts into arcs of
+// fire), and a ball lost from the panel (it drops into the sea with a splash).
 #include <memory>
 #include <vector>
 
 #include "cards/Card.h"
+#include "gui/Dim.h"
 #include "platform/Image.h"
 
 class TCannonBall {
  public:
   // Where a shot leaves the muzzle, and the point its curve bends toward.
   static constexpr float kMuzzleX = 820, kMuzzleY = 620, kShotBendX = 540, kShotBendY = 502;
+  // A bursting salvo ball's arcs: how far they reach, and their emitters' spacing.
+  static constexpr float kBurstRadius = 180, kBurstStep = 0.015f;
 
   // A shot from the muzzle at a table card.
   static std::shared_ptr<TCannonBall> shot(const TCardPtr& target);
@@ -48,6 +51,11 @@ class TCannonBall {
   void generateFlush() const;
   void generateBoom() const;
   void generateBoom1() const;
+  // Five arcs of fire from the ball, each a chain of emitters.
+  void blowMe() const;
+  // The control point of an arc from the ball to (ex, ey): the middle of the
+  // way turned by `rot` degrees about the ball (0: a straight arc).
+  TDim bowByRot(float ex, float ey, float rot) const;
 };
 
 using TCannonBallPtr = std::shared_ptr<TCannonBall>;

@@ -137,6 +137,10 @@ void TMainGame::prepare() {
   EVENT_COMBO_END = EVENT_Fire = EVENT_Undo = EVENT_WildCardBought = 0;
   clickTime = now() - 1000;
   over.reset();
+  // What was playable on the last table says nothing about this one.
+  showedCards.clear();
+  goodCards.clear();
+  goodCards2.clear();
   undoList.clear();
   drivesJudged_ = scoring.drivesEnded;
   playSeconds_ = 0;
@@ -154,6 +158,7 @@ void TMainGame::prepare() {
   setState("BEGIN");
   cannon._update_swords();
   mirefield = ownsItem("HINT") ? 1 : 0;
+  _readObjectives();
   if (TGlobalSnd* sound = RunSlot<TGlobalSnd>::get()) sound->playLevelSound2(level->backGroundId);
   playSound("cards-move");
 }
@@ -244,6 +249,7 @@ void TMainGame::_handleButtons() {
 int TMainGame::update() {
   frameUpdate();
   resetEvents();
+  playableChecked_ = false;
   _updateFade();
   approach(tableA, dTableA, aSpeed);
   if (!level) return 0;
@@ -288,6 +294,9 @@ TTableHud::Figures TMainGame::_figures() const {
   f.mouseOverDeck = mouse().inRect(kDeckX, kDeckY, kDeckW, kDeckH) && state == "NORMAL";
   f.driveEndsWithTrail = state == "NORMAL" && scoring.startsTrail();
   f.deckCounter = ownsItem("LICZNIK");
+  f.deckHelp = hintsShown() && playableChecked_ && state == "NORMAL" && !levelEnded_ && goodCards2.empty();
+  f.mouseOverTitle = mouse().inRect(0, 0, TTableHud::kTitleAreaW, TTableHud::kTitleAreaH);
+  if (const TProfile* profile = currentProfile()) f.questMode = profile->playsQuest();
   if (const TProfile* profile = currentProfile())
     if (const TStage* stage = levelManager().getStageById(profile->stageID)) {
       // The tutorial stage goes by the table's own word for it.
@@ -332,6 +341,7 @@ void TMainGame::_updateCards() {
 }
 
 void TMainGame::checkOver() {
+  playableChecked_ = true;
   showedCards.clear();
   goodCards.clear();
   goodCards2.clear();
@@ -461,6 +471,24 @@ void TMainGame::_judgeEndedDrive() {
   drivesJudged_ = scoring.drivesEnded;
   TAward::checkDrive(this, scoring.remDriveN);
   if (TLevelEndScreen* summary = levelEndScreen()) summary->checkObjectivesInPlay(this, *level);
+  // Whatever the panel has just crossed out shows as met under the title.
+  _readObjectives();
+}
+
+void TMainGame::_readObjectives() {
+  std::vector<TObjectiveText> lines;
+  const TProfile* p = currentProfile();
+  const TLevelEndScreen* summary = levelEndScreen();
+  if (summary && level && p && p->playsQuest() && p->stage) {
+    const std::vector<int> reached = summary->getObjectivesTab();
+    for (size_t i = 0; i < p->stage->objectives.size(); ++i) {
+      const TObjective& goal = p->stage->objectives[i];
+      TObjectiveText line = summary->createObjText(goal.typ, static_cast<int>(goal.value));
+      line.win = summary->objectiveAchieved(static_cast<int>(i), *level) || (i < reached.size() && reached[i]) ? 1 : 0;
+      lines.push_back(std::move(line));
+    }
+  }
+  hud.setObjectives(std::move(lines));
 }
 
 void TMainGame::_showStageObjectives() {
@@ -479,6 +507,7 @@ int TMainGame::draw() {
   hud.drawTopPanel();
   hud.drawInfo();
   hud.drawStageTitle();
+  hud.drawObjectives();
   hud.drawDeck(*level);
   hud.drawPile(*level);
   cannon.drawCannon();

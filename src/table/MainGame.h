@@ -162,6 +162,8 @@ class TMainGame : public TEkran, public TEffectTable, public TCardTable, public 
   void _judgeEndedDrive();
   void _raiseLongestDrives();
   void _showStageObjectives();
+  // The objectives panel's lines, met as far as the stage and this level have come.
+  void _readObjectives();
   bool _ended() const { return levelEnded_; }
   TTableHud::Figures _figures() const;
   TDim _spotPoint() const;
@@ -174,6 +176,7 @@ class TMainGame : public TEkran, public TEffectTable, public TCardTable, public 
   int64_t nextPerfectCard_ = 0;
   int drivesJudged_ = 0;
   float playSeconds_ = 0;  // time in play (state "NORMAL"), for the summary
+  bool playableChecked_ = false;  // this frame has looked for playable cards
 };
 
 // The table screen of the run.

@@ -8,6 +8,7 @@
 #include "core/Timing.h"
 #include "effects/CyfryFont.h"
 #include "effects/RotParts.h"
+#include "gui/TextLayout.h"
 #include "platform/Graphics.h"
 #include "resources/ContentCheck.h"
 #include "resources/FontCache.h"
@@ -28,7 +29,12 @@ const char* const kGreenLight = "gfx/gui/mainGame/bulb.png";
 const char* const kSmallLight = "gfx/gui/mainGame/points.png";
 
 // Text lines of the table's file that the figures use.
-constexpr int kEndHandLine = 4, kEndDriveLine = 5, kUndoUnavailableLine = 16;
+constexpr int kEndHandLine = 4, kEndDriveLine = 5, kUndoUnavailableLine = 16, kStageObjectivesLine = 17,
+              kObjectivesAchievedLine = 18;
+
+// The objective lines inside the panel, and the room between and under them.
+constexpr float kObjectiveTextX = TTableHud::kObjectivesX + 10, kObjectiveTextW = TTableHud::kObjectivesW - 20;
+constexpr float kObjectiveGap = 4, kObjectivesBottom = 8;
 
 // The drive counter's green light, and where the drive number stands.
 constexpr float kGreenX = 530, kGreenY = 54, kDriveNumberX = 538;
@@ -115,6 +121,7 @@ void TTableHud::setup() {
   noticeFont_ = getFont("gfx/fonts/bookman.ttf", 24);
   endFont_ = getFont("gfx/fonts/bookman.ttf", 12);
   counterFont_ = getFont("gfx/fonts/bookman.ttf", 18);
+  nameFont_ = getFont("gfx/fonts/bookman.ttf", 16);
 }
 
 void TTableHud::checkContent(ContentCheck& check) {
@@ -132,6 +139,8 @@ void TTableHud::reset() {
   startPer = 1;
   greenB = ea = endCAlpha = 0;
   dea = 1;
+  overTA = deckHelpA = deckOverA = 0;
+  dDeckHelpA = 1;
   bulbA.fill(0);
   tba.fill(0);
   ba.fill(0);
@@ -158,6 +167,16 @@ void TTableHud::update(const Figures& figures) {
   approach(endA, dEndA, 0.05f);
   if (endA == dEndA) dEndA = dEndA == 0 ? 1.0f : 0.0f;
   comboUnav = std::max(0.0f, comboUnav - 0.01f * delta);
+  approach(overTA, f_.mouseOverTitle ? 1.0f : 0.0f, 0.02f);
+  // The top deck card pulses while the helped player has nothing to play.
+  if (f_.deckHelp) {
+    approach(deckHelpA, dDeckHelpA, 0.05f);
+    if (deckHelpA == dDeckHelpA) dDeckHelpA = dDeckHelpA == 0 ? 1.0f : 0.0f;
+  } else {
+    approach(deckHelpA, 0.0f, 0.05f);
+    dDeckHelpA = 1;
+  }
+  approach(deckOverA, f_.mouseOverDeck ? 1.0f : 0.0f, 0.05f);
   // The chest swings twice, out and back.
   approach(trzas, dTrzas, 0.3f);
   if (trzas == dTrzas && dTrzas == 1) dTrzas = 0;
@@ -225,6 +244,72 @@ void TTableHud::drawStageTitle() const {
   for (const auto& [line, y] : {std::pair{&f_.stageTitle, 0.0f}, std::pair{&f_.levelText, 21.0f}}) {
     const float w = static_cast<float>(stageNameFont_->textWidth(*line));
     g.drawText(*stageNameFont_, *line, 247 - w / 2, y);
+  }
+  g.resetState();
+}
+
+void TTableHud::setObjectives(std::vector<TObjectiveText> lines) {
+  objectives = std::move(lines);
+  objectivesHeight = 0;
+  if (!nameFont_ || objectives.empty()) return;
+  const TextMeasure measure = fontMeasure(nameFont_);
+  for (const TObjectiveText& line : objectives)
+    objectivesHeight +=
+        static_cast<float>(layoutWrappedText(line.txt, 0, 0, kObjectiveTextW, "LEFT", measure).height) + kObjectiveGap;
+  objectivesHeight += kObjectivesBottom - kObjectiveGap;
+  // The word that all is done needs its line even where the goals were short.
+  objectivesHeight = std::max(objectivesHeight, measure.height + kObjectivesBottom);
+}
+
+bool TTableHud::allObjectivesDone() const {
+  return !objectives.empty() &&
+         std::all_of(objectives.begin(), objectives.end(), [](const TObjectiveText& line) { return line.win != 0; });
+}
+
+void TTableHud::drawObjectives() const {
+  // A stage without goals has nothing to open.
+  if (overTA <= 0 || !f_.questMode || objectives.empty()) return;
+  Graphics& g = graphics();
+  g.resetState();
+  const float x = kObjectivesX, y = kObjectivesY, w = kObjectivesW, h = objectivesHeight + 30;
+  g.setColor(0, 0, 0);
+  g.setAlpha(overTA * 0.5f);
+  g.drawRect(x, y, w, h);
+  g.setAlpha(overTA);
+  g.drawRect(x, y, w, 1);
+  g.drawRect(x, y + h - 1, w, 1);
+  g.drawRect(x, y, 1, h);
+  g.drawRect(x + w - 1, y, 1, h);
+  const float centre = x + w / 2;
+  if (stageNameFont_) {
+    const std::string& title = text(kStageObjectivesLine);
+    const float tw = static_cast<float>(stageNameFont_->textWidth(title));
+    g.setAlpha(overTA * 0.5f);
+    g.drawText(*stageNameFont_, title, centre - tw / 2 + 2, 63);
+    g.setColor(255, 255, 255);
+    g.setAlpha(overTA);
+    g.drawText(*stageNameFont_, title, centre - tw / 2, 61);
+  }
+  if (!nameFont_) {
+    g.resetState();
+    return;
+  }
+  if (allObjectivesDone()) {
+    // Centred in the room the goals take under the title.
+    const std::string& done = text(kObjectivesAchievedLine);
+    const TextMeasure measure = fontMeasure(nameFont_);
+    const float th = static_cast<float>(layoutWrappedText(done, 0, 0, kObjectiveTextW, "CENTER", measure).height);
+    const float ty = kObjectiveLinesY + (objectivesHeight - th) / 2;
+    g.setColor(0, 0, 0);
+    g.setAlpha(overTA * 0.7f);
+    drawWrappedText(done, kObjectiveTextX + 2, ty + 2, kObjectiveTextW, "CENTER", 0, nameFont_);
+    g.setColor(255, 255, 255);
+    g.setAlpha(overTA);
+    drawWrappedText(done, kObjectiveTextX, ty, kObjectiveTextW, "CENTER", 0, nameFont_);
+  } else {
+    float ly = kObjectiveLinesY;
+    for (const TObjectiveText& line : objectives)
+      ly += static_cast<float>(line.draw3(kObjectiveTextX, ly, kObjectiveTextW, nameFont_, overTA)) + kObjectiveGap;
   }
   g.resetState();
 }
@@ -303,8 +388,27 @@ void TTableHud::drawDeck(const TLevel& level) const {
     const TDim at = level.COUNT_FirstDeckCardDim_ByInd(static_cast<int>(i) + 1);
     g.drawImage(back, at.x, at.y);
   }
+  _drawDeckGlow(level, deckHelpA);
+  _drawDeckGlow(level, deckOverA);
   _drawDeckNotices(level);
   g.resetState();
+}
+
+void TTableHud::_drawDeckGlow(const TLevel& level, float a) const {
+  if (a <= 0 || level.deck.empty()) return;
+  Graphics& g = graphics();
+  const TDim at = level.COUNT_firstDeckCardDim();
+  const ImagePtr& back = currentCardBack();
+  g.setBlend(BlendMode::Light);
+  g.setAlpha(a);
+  g.drawImage(cardCatalogue().cardHighlightImage, at.x, at.y);
+  g.setBlend(BlendMode::Alpha);
+  g.drawImage(back, at.x, at.y);
+  g.setBlend(BlendMode::Light);
+  g.setAlpha(a * 0.2f);
+  g.drawImage(back, at.x, at.y);
+  g.setBlend(BlendMode::Alpha);
+  g.setAlpha(1);
 }
 
 void TTableHud::_drawRibbon(const ImagePtr& ribbon, const std::string& label, float x, float y, float alpha,

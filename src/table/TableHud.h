@@ -3,8 +3,10 @@
 // with the drive counter (its green light, orbiting sparks and number), the
 // four multiplier bulbs and the twenty small lights; the bottom panel, the
 // cash chest with the score, the deck holder with the deck's fan of backs and
-// its notices, the pile, the number of undos left and the notice that no undo
-// is available. It reads the level and the table's figures; it changes none.
+// its notices and the help that points at it, the pile, the number of undos
+// left and the notice that no undo is available; and the stage's objectives,
+// opened by hovering the stage's title. It reads the level and the table's
+// figures; it changes none.
 #include <array>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "cards/Level.h"
 #include "platform/Image.h"
 #include "platform/ImageFont.h"
+#include "quest/ObjectiveText.h"
 
 class ContentCheck;
 
@@ -22,6 +25,9 @@ class TTableHud {
   // The inactive undo button's area: a click there explains why.
   static constexpr float kUndoAreaX = 285, kUndoAreaY = 700, kUndoAreaW = 67, kUndoAreaH = 64;
   static constexpr int kBulbs = 4, kLights = 20;
+  // Hovering the stage's title opens the objectives panel below it.
+  static constexpr float kTitleAreaW = 350, kTitleAreaH = 60;
+  static constexpr float kObjectivesX = 100, kObjectivesY = 60, kObjectivesW = 270, kObjectiveLinesY = 90;
   // The multiplier above 1 at which each bulb is fully lit.
   static constexpr std::array<float, kBulbs> kBulbThresholds = {0.5f, 1.0f, 1.5f, 2.0f};
 
@@ -49,6 +55,9 @@ class TTableHud {
     bool deckEmpty = false, nothingPlayable = false, mouseOverDeck = false;
     bool driveEndsWithTrail = false;  // a click on the deck now ends a long drive
     bool deckCounter = false;         // the player owns the deck counter
+    // The player is helped (the hint item or a hint level) and has no card to play.
+    bool deckHelp = false;
+    bool questMode = false, mouseOverTitle = false;
     std::string stageTitle, levelText;  // the stage played and "level/levels"
     float tableAlpha = 1;
   };
@@ -64,6 +73,11 @@ class TTableHud {
   void drawTopPanel() const;
   // The stage's title and the level's number at the top left.
   void drawStageTitle() const;
+  // The stage's objectives under the title while it is hovered (quest only).
+  void drawObjectives() const;
+  // The lines the objectives panel shows, their win flags as met so far.
+  void setObjectives(std::vector<TObjectiveText> lines);
+  bool allObjectivesDone() const;
   void drawInfo() const;
   void drawDeck(const TLevel& level) const;
   void drawPile(const TLevel& level) const;
@@ -77,6 +91,10 @@ class TTableHud {
   int eCount = 0;
   float startPer = 1;
   float greenB = 0, ea = 0, dea = 1, endCAlpha = 0;
+  float overTA = 0;                                     // the objectives panel
+  float deckHelpA = 0, dDeckHelpA = 1, deckOverA = 0;  // the top deck card's pulse and hover
+  std::vector<TObjectiveText> objectives;
+  float objectivesHeight = 0;  // the panel's lines with their gaps
   std::array<float, kBulbs> bulbA{}, tba{};
   std::array<float, kLights> ba{};
   int numerBulb = 0;
@@ -88,6 +106,8 @@ class TTableHud {
   void _drawDrive() const;
   void _drawBulbs() const;
   void _drawDeckNotices(const TLevel& level) const;
+  // The top deck card lit at `a`: its glow, its back, its back brightened.
+  void _drawDeckGlow(const TLevel& level, float a) const;
   // A notice's ribbon with its text, brightened by `light`.
   void _drawRibbon(const ImagePtr& ribbon, const std::string& label, float x, float y, float alpha, float light,
                    TRGB colour) const;
@@ -97,5 +117,5 @@ class TTableHud {
   ImagePtr greenLight_, smallLight_;
   std::array<ImagePtr, kBulbs> bulb_;
   std::array<ImagePtr, 3> undoCount_;
-  ImageFontPtr stageNameFont_, multiFont_, noticeFont_, endFont_, counterFont_;
+  ImageFontPtr stageNameFont_, multiFont_, noticeFont_, endFont_, counterFont_, nameFont_;
 };

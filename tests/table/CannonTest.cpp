@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <array>
 #include <set>
 #include <utility>
 
+#include "effects/Emitters.h"
+#include "effects/FireWorks.h"
 #include "effects/RotParts.h"
 #include "frame/Frame.h"
 #include "platform/Graphics.h"
@@ -225,6 +228,61 @@ TEST_F(Cannon, AScriptedPlayerPicksUpASwordAndShootsACard) {
   EXPECT_EQ(t.level->spot.back(), nine->cd);
   EXPECT_TRUE(profile().swords.empty());
   EXPECT_EQ(t.level->cards.size(), 1u);
+}
+
+TEST_F(Cannon, ABurstingSalvoBallThrowsFiveArcsOfFireAndAPlainOneCoins) {
+  TMainGame& t = play(cardRow({5}), {20}, {4});
+  auto burst = [&](bool blow) {
+    emitterList().clear();
+    fireworkList().clear();
+    t.cannon.salvoBalls = {TCannonBall::salvo(0, 500, 850, 300, 0, blow)};
+    return runUntil([&] { return t.cannon.salvoBalls.empty(); }, 400);
+  };
+  // The multipliers' salvos burst; the perfect clear's end in coins.
+  const auto bursting = [&] {
+    return std::count_if(t.cannon.salvoBalls.begin(), t.cannon.salvoBalls.end(),
+                         [](const TCannonBallPtr& ball) { return ball->blow != 0; });
+  };
+  t.create7MultiplierEffect();
+  EXPECT_EQ(t.cannon.salvoBalls.size(), 6u);
+  EXPECT_EQ(bursting(), 6);
+  t.cannon.salvoBalls.clear();
+  t.cannon.createPerfectEffect();
+  EXPECT_EQ(t.cannon.salvoBalls.size(), 10u);
+  EXPECT_EQ(bursting(), 0);
+
+  ASSERT_TRUE(burst(true));
+  EXPECT_TRUE(fireworkList().empty());
+  std::vector<const TEmitter*> chain;
+  emitterList().forEach([&](const TEmitter& e) { chain.push_back(&e); });
+  ASSERT_FALSE(chain.empty());
+  ASSERT_EQ(chain.size() % 5, 0u);
+  const size_t n = chain.size() / 5;
+  const struct {
+    float angle;
+    bool straight;
+  } arcs[] = {{35, true}, {-220, true}, {80, true}, {-160, false}, {-30, false}};
+  for (size_t k = 0; k < 5; ++k) {
+    SCOPED_TRACE(arcs[k].angle);
+    const TEmitter& first = *chain[k * n];
+    const TEmitter& middle = *chain[k * n + n / 2];
+    const TEmitter& last = *chain[k * n + n - 1];
+    EXPECT_EQ(last.typ, TEmitter::kCannonTrail);
+    EXPECT_NEAR(first.x, 850, 1e-3);
+    EXPECT_NEAR(first.y, 300, 1e-3);
+    const float dx = last.x - 850, dy = last.y - 300;
+    EXPECT_NEAR(std::hypot(dx, dy), 180, 0.5);
+    const float off = std::remainder(std::atan2(dy, dx) * 180 / 3.14159265f - arcs[k].angle, 360.0f);
+    EXPECT_LE(std::fabs(off), 10.1f);
+    // How far the middle of the arc stands off the straight way to its end.
+    const float bow = std::fabs((middle.x - 850) * dy - (middle.y - 300) * dx) / std::hypot(dx, dy);
+    if (arcs[k].straight) EXPECT_LT(bow, 0.5f);
+    else EXPECT_GT(bow, 20.0f);
+  }
+
+  ASSERT_TRUE(burst(false));
+  EXPECT_TRUE(emitterList().empty());
+  EXPECT_FALSE(fireworkList().empty()) << "a plain salvo ball ends in coins";
 }
 
 TEST(MultiplierBulbs, BulbsLightsAndTheNumberFollowTheMultiplier) {

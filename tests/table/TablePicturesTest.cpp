@@ -1,15 +1,23 @@
 // The table as the player sees it: the deal in flight, a game under way with
-// every obstacle on the table, and a cleared table's end. With
-// QUILLMERE_SCREENSHOT_DIR set the frames are saved there as table-deal.png,
-// table-obstacles.png and table-end.png.
+// every obstacle on the table, a cleared table's end, a quest table with its
+// objectives open and the deck pulsing, and the 5x multiplier's salvo
+// bursting. With QUILLMERE_SCREENSHOT_DIR set the frames are saved there as
+// table-deal.png, table-obstacles.png, table-end.png, table-objectives.png and
+// table-burst.png.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
 
 #include "effects/CaptionEffects.h"
+#include "effects/Emitters.h"
 #include "frame/Frame.h"
 #include "platform/Graphics.h"
+#include "platform/Input.h"
+#include "quest/LevelManager.h"
+#include "quest/ProfileManager.h"
+#include "quest/ShopItem.h"
+#include "quest/Stage.h"
 #include "table/Flights.h"
 #include "table/TableFixture.h"
 
@@ -72,6 +80,43 @@ TEST_F(TablePictures, TheDealTheObstaclesAndTheEnd) {
   for (int y = 250; y < 450; ++y)
     for (int x = 262; x < 762; ++x) changed += std::memcmp(end.at(x, y), obstacles.at(x, y), 3) != 0;
   EXPECT_GT(changed, 20000) << "the captions cover the middle of the table";
+}
+
+TEST_F(TablePictures, TheObjectivesOpenTheDeckPulsingAndASalvoBursting) {
+  TProfile* player = profileManager().createNewProfile("PICTURES").get();
+  profileManager().profile = profileManager().profiles.back();
+  player->tryb = "QUEST";
+  player->stageID = 3;
+  player->levelID = 2;
+  player->stage = levelManager().getStageById(3);
+  ASSERT_NE(player->stage, nullptr);
+  player->stage->objectives = {{TObjective::kStageScore, 4000}, {TObjective::kLongDrive, 7},
+                               {TObjective::kFewCardsLeft, 6}};
+  auto hint = std::make_shared<TShopItem>();
+  hint->pwrID = "HINT";
+  player->items.push_back(hint);
+  // Nothing on the table fits the pile's 2: the deck is the only way on.
+  const TLevelPtr level = layLevel({{7, 200, 300}, {9, 320, 300}, {11, 440, 300}, {6, 560, 300}, {8, 680, 300},
+                                    {10, 260, 440}, {12, 380, 440}, {22, 500, 440}, {5, 620, 440}},
+                                   {20, 21, 23, 24, 25}, {2});
+  // The long-drive goal was reached earlier in this level.
+  level->longestDrive = 7;
+  level->score = 640;
+  table->setLevel(level);
+  table->prepare();
+  ASSERT_TRUE(runUntil([this] { return table->state == "NORMAL"; }));
+  Input::injectMouseMove(180, 30);
+  ASSERT_TRUE(runUntil([this] { return table->hud.overTA >= 1 && table->hud.deckHelpA > 0.9f; }, 300));
+  EXPECT_EQ(table->hud.objectives[1].win, 1);
+  shot("objectives");
+
+  Input::injectMouseMove(600, 600);
+  table->create5MultiplierEffect();
+  // The first pair of balls has just burst; the second is about to.
+  ASSERT_TRUE(runUntil([this] { return table->cannon.salvoBalls.size() == 2; }, 400));
+  frames(30);
+  EXPECT_FALSE(emitterList().empty());
+  shot("burst");
 }
 
 }  // namespace
