@@ -96,7 +96,7 @@ bool TransformCache::prepare(void* r, const DrawCommand& c, const Key& key, Entr
   if (bytes_ + size > budget_) return false;
 
   SDL_Texture* target =
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!target) return false;
   SDL_Texture* previous = SDL_GetRenderTarget(renderer);
   if (SDL_SetRenderTarget(renderer, target) != 0) {
