@@ -80,6 +80,20 @@ SDL_Renderer* createWindowRenderer(SDL_Window* window) {
 
 Uint8 toByte(float v) { return static_cast<Uint8>(std::clamp(std::lround(v * 255.0f), 0L, 255L)); }
 
+// Textures and the off-screen display share one layout, the one SDL's software
+// blitters have specialised routines for: with the bytes in RGBA order, every
+// tinted, faded or additive copy took SDL's generic per-pixel blitter, several
+// times slower.
+constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
+
+// Loads RGBA pixels into a texture of kPixelFormat.
+void uploadPixels(SDL_Texture* texture, const Pixels& px) {
+  std::vector<uint8_t> converted(px.rgba.size());
+  SDL_ConvertPixels(px.width, px.height, SDL_PIXELFORMAT_RGBA32, px.rgba.data(), px.width * 4, kPixelFormat,
+                    converted.data(), px.width * 4);
+  SDL_UpdateTexture(texture, nullptr, converted.data(), px.width * 4);
+}
+
 }  // namespace
 
 Graphics& graphics() {
@@ -142,7 +156,7 @@ bool Graphics::createRenderer() {
 
 bool Graphics::openOffscreen(int width, int height) {
   close();
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kPixelFormat);
   if (!surface) return false;
   surface_ = surface;
   if (!createRenderer()) {
@@ -400,21 +414,20 @@ void* Graphics::textureFor(const Image& constImage) {
     if (image.dirty()) {
       // Draws still waiting for the texture show it as it was when they were made.
       flushIfUsing(slot.texture);
-      const Pixels& px = image.pixels();
-      SDL_UpdateTexture(static_cast<SDL_Texture*>(slot.texture), nullptr, px.rgba.data(), px.width * 4);
+      uploadPixels(static_cast<SDL_Texture*>(slot.texture), image.pixels());
       image.clearDirty();
     }
     return slot.texture;
   }
   const Pixels& px = image.pixels();
   if (px.empty()) return nullptr;
-  SDL_Texture* tex = SDL_CreateTexture(asRenderer(renderer_), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+  SDL_Texture* tex = SDL_CreateTexture(asRenderer(renderer_), kPixelFormat, SDL_TEXTUREACCESS_STATIC,
                                        px.width, px.height);
   if (!tex) {
     logWarning("display", "Cannot create a " + std::to_string(px.width) + "x" + std::to_string(px.height) + " texture: " + SDL_GetError());
     return nullptr;
   }
-  SDL_UpdateTexture(tex, nullptr, px.rgba.data(), px.width * 4);
+  uploadPixels(tex, px);
   SDL_SetTextureScaleMode(tex, (image.flags() & Image::kFiltered) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   slot.texture = tex;
   slot.generation = gGeneration;

@@ -64,9 +64,12 @@ bool TransformCache::draw(void* renderer, const DrawCommand& c) {
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
   // The renderer places a copy at its box's corner cut to whole pixels.
-  const SDL_Rect dst{static_cast<int>(c.box[0]) - entry.offsetX, static_cast<int>(c.box[1]) - entry.offsetY,
-                     entry.width, entry.height};
-  SDL_RenderCopy(static_cast<SDL_Renderer*>(renderer), texture, nullptr, &dst);
+  const int x = static_cast<int>(c.box[0]) - entry.offsetX, y = static_cast<int>(c.box[1]) - entry.offsetY;
+  for (const Band& band : entry.bands) {
+    const SDL_Rect src{band.x, band.y, band.w, band.h};
+    const SDL_Rect dst{x + band.x, y + band.y, band.w, band.h};
+    SDL_RenderCopy(static_cast<SDL_Renderer*>(renderer), texture, &src, &dst);
+  }
   return true;
 }
 
@@ -96,7 +99,7 @@ bool TransformCache::prepare(void* r, const DrawCommand& c, const Key& key, Entr
   if (bytes_ + size > budget_) return false;
 
   SDL_Texture* target =
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!target) return false;
   SDL_Texture* previous = SDL_GetRenderTarget(renderer);
   if (SDL_SetRenderTarget(renderer, target) != 0) {
@@ -121,6 +124,7 @@ bool TransformCache::prepare(void* r, const DrawCommand& c, const Key& key, Entr
     const SDL_FPoint fcenter{c.centerX, c.centerY};
     SDL_RenderCopyExF(renderer, source, &src, &fdst, c.angle, &fcenter, static_cast<SDL_RendererFlip>(c.flip));
   }
+  entry.bands = findBands(renderer, width, height);
   SDL_SetRenderTarget(renderer, previous);
   entry.texture = target;
   entry.offsetX = -left;
@@ -131,11 +135,50 @@ bool TransformCache::prepare(void* r, const DrawCommand& c, const Key& key, Entr
   return true;
 }
 
+std::vector<TransformCache::Band> TransformCache::findBands(void* r, int width, int height) {
+  const Band whole{0, 0, width, height};
+  std::vector<Uint32> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+  if (SDL_RenderReadPixels(static_cast<SDL_Renderer*>(r), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                           width * 4) != 0)
+    return {whole};
+  return bandsOf(pixels.data(), width, height);
+}
+
+std::vector<TransformCache::Band> TransformCache::bandsOf(const uint32_t* argb, int width, int height) {
+  // A band costs a call of the renderer besides its pixels: about as much as
+  // blending this many pixels. Rows join a band while that costs less than
+  // starting a new one.
+  constexpr int kBandCost = 96;
+  std::vector<Band> bands;
+  for (int row = 0; row < height; ++row) {
+    const uint32_t* line = argb + static_cast<size_t>(row) * static_cast<size_t>(width);
+    int left = 0, right = width;
+    while (left < right && (line[left] >> 24) == 0) ++left;
+    while (right > left && (line[right - 1] >> 24) == 0) --right;
+    if (left == right) continue;  // a fully transparent row is left out
+    if (!bands.empty()) {
+      Band& last = bands.back();
+      const int joinedLeft = std::min(left, last.x), joinedRight = std::max(right, last.x + last.w);
+      const int joined = (joinedRight - joinedLeft) * (last.h + 1);
+      const int apart = last.w * last.h + (right - left) + kBandCost;
+      if (last.y + last.h == row && joined <= apart) {
+        last.x = joinedLeft;
+        last.w = joinedRight - joinedLeft;
+        ++last.h;
+        continue;
+      }
+    }
+    bands.push_back({left, row, right - left, 1});
+  }
+  return bands;
+}
+
 void TransformCache::drop(Entry& entry) {
   if (!entry.texture) return;
   SDL_DestroyTexture(asTexture(entry.texture));
   bytes_ -= static_cast<size_t>(entry.width) * static_cast<size_t>(entry.height) * 4;
   entry.texture = nullptr;
+  entry.bands.clear();
 }
 
 void TransformCache::endFrame() {

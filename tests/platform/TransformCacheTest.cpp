@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/Graphics.h"
 #include "support/OffscreenDisplay.h"
@@ -102,6 +103,90 @@ TEST_F(TransformCaching, APreparedCopyLooksAsTheDirectDraw) {
     // SDL's blending paths round a level apart at most.
     EXPECT_LE(largestDifference(direct, cached), 2) << look.name;
   }
+}
+
+// A prepared copy is blended only where it has pixels: a picture with empty
+// corners, a fully transparent row across it and faint single pixels must
+// still come out as the direct draw, every faint pixel included.
+TEST_F(TransformCaching, APictureWithTransparentPartsLooksAsTheDirectDraw) {
+  Pixels cross(16, 14);
+  for (int y = 0; y < cross.height; ++y)
+    for (int x = 0; x < cross.width; ++x) {
+      uint8_t* p = cross.at(x, y);
+      const bool bar = (x >= 6 && x < 10) || (y >= 5 && y < 9);
+      p[0] = static_cast<uint8_t>(15 * x);
+      p[1] = 200;
+      p[2] = static_cast<uint8_t>(17 * y);
+      p[3] = y == 3 ? 0 : bar ? 255 : 0;
+    }
+  cross.at(0, 0)[3] = 1;     // a faint corner
+  cross.at(15, 12)[3] = 40;  // and another, far from the first
+  picture = Image::fromPixels(cross);
+  picture->midHandle();
+  const Look looks[] = {
+      {"enlarged", 2.5f, 2.5f},
+      {"enlarged, tinted, as light", 3, 3, 0, 0.8f, 90, 255, 200, BlendMode::Light},
+      {"turned, faded", 1.4f, 1.4f, 50, 0.5f},
+  };
+  for (const Look& look : looks) {
+    graphics().setCacheTransforms(false);
+    const Pixels direct = frame(look);
+    graphics().setCacheTransforms(true);
+    frame(look);
+    frame(look);
+    const Pixels cached = frame(look);
+    EXPECT_LE(largestDifference(direct, cached), 2) << look.name;
+  }
+}
+
+// Bands must cover every pixel with any alpha, each once, skip empty rows and
+// leave out most of a thin shape's box.
+TEST(PreparedCopyBands, CoverEveryVisiblePixelOnceAndLittleElse) {
+  struct Case {
+    const char* name;
+    int width, height;
+    bool (*visible)(int x, int y);
+    int mostPixels;  // the bands' area at most
+  };
+  const Case cases[] = {
+      {"a wide plus", 60, 60, [](int x, int y) { return (x >= 28 && x < 32) || (y >= 28 && y < 32); }, 2400},
+      {"a single faint pixel at the far right", 40, 40, [](int x, int y) { return x == 39 && y == 20; }, 1},
+      {"two dots apart, a blank row between",
+       50, 50, [](int x, int y) { return (x == 2 && y == 1) || (x == 47 && y == 48) || (y == 25 && x > 10); }, 200},
+      {"nothing", 8, 8, [](int, int) { return false; }, 0},
+      {"everything", 9, 7, [](int, int) { return true; }, 63},
+  };
+  for (const Case& c : cases) {
+    std::vector<uint32_t> argb(static_cast<size_t>(c.width * c.height));
+    for (int y = 0; y < c.height; ++y)
+      for (int x = 0; x < c.width; ++x)
+        if (c.visible(x, y)) argb[static_cast<size_t>(y * c.width + x)] = 0x01000000u;
+    std::vector<int> covered(argb.size(), 0);
+    int area = 0;
+    for (const TransformCache::Band& b : TransformCache::bandsOf(argb.data(), c.width, c.height)) {
+      ASSERT_TRUE(b.x >= 0 && b.y >= 0 && b.w > 0 && b.h > 0 && b.x + b.w <= c.width && b.y + b.h <= c.height)
+          << c.name;
+      area += b.w * b.h;
+      for (int y = b.y; y < b.y + b.h; ++y)
+        for (int x = b.x; x < b.x + b.w; ++x) ++covered[static_cast<size_t>(y * c.width + x)];
+    }
+    for (int y = 0; y < c.height; ++y)
+      for (int x = 0; x < c.width; ++x) {
+        const int times = covered[static_cast<size_t>(y * c.width + x)];
+        EXPECT_LE(times, 1) << c.name << " at " << x << "," << y;
+        if (c.visible(x, y)) EXPECT_EQ(times, 1) << c.name << " misses " << x << "," << y;
+      }
+    EXPECT_LE(area, c.mostPixels) << c.name;
+  }
+}
+
+TEST_F(TransformCaching, AFullyTransparentPreparedCopyChangesNothing) {
+  picture = Image::fromPixels(Pixels(10, 10));
+  const Look enlarged{"enlarged", 3, 3, 0, 1, 255, 255, 255, BlendMode::Light};
+  const Pixels ground = frame({"nothing", 1, 1, 0, 0});
+  for (int i = 0; i < 3; ++i) frame(enlarged);
+  EXPECT_EQ(graphics().transforms().preparedCount(), 1u);
+  EXPECT_EQ(largestDifference(ground, frame(enlarged)), 0);
 }
 
 TEST_F(TransformCaching, APlainCopyOrAChangingOneIsNotPrepared) {
