@@ -240,6 +240,8 @@ void TLevelEndScreen::_prepareStats() {
   _additional = s.additional;
   _bonusScore = s.bonusScore;
   _totalScore = s.totalScore;
+  // A drive that ended with the level raised the level's longest, not yet the player's.
+  if (p && level) p->raiseLongestDrive(*level);
   _longestDrive = p ? p->longestDrive : 0;
   _longestMultiplier = level ? level->driveMN : 1;
   _foundMagicCards = p ? p->foundMagicCardsN : 0;

@@ -164,6 +164,12 @@ void TProfile::UPDATE_levelAndStage(int levelScore) {
   record->findTheHighest();
 }
 
+void TProfile::raiseLongestDrive(TLevel& level) {
+  if (level.longestDrive <= longestDrive) return;
+  longestDrive = level.longestDrive;
+  level.newRecord = 1;
+}
+
 int TProfile::canResumeQuest() const { return questLevel || !trimBlanks(where).empty() ? 1 : 0; }
 
 std::string TProfile::resumeScreen() const {

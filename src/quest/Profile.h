@@ -51,6 +51,10 @@ class TProfile : public TLevelPlayer {
   std::string getNextLevel();
   // Records the quest level just finished with that score (not in free play).
   void UPDATE_levelAndStage(int score);
+  // The player's longest drive raised to the level's; beating it marks the
+  // level as a new record. The table calls it as a drive ends, the summary
+  // once more for the drive that ended the level.
+  void raiseLongestDrive(TLevel& level);
   // A quest can be resumed: a level is in progress, or the profile says where
   // the voyage stands.
   int canResumeQuest() const;

@@ -625,15 +625,10 @@ void TMainGame::useMagicCard(const TCardPtr& card) {
   level->CHECK_Cover(0);
 }
 
-// The level's and the player's longest drive; beating the player's marks the
-// level as a new record (the summary shows the player's best ever).
+// The level's and the player's longest drive (the summary shows the player's best ever).
 void TMainGame::_raiseLongestDrives() {
   level->longestDrive = std::max(level->longestDrive, level->driveN);
-  TProfile* p = currentProfile();
-  if (p && level->driveN > p->longestDrive) {
-    p->longestDrive = level->driveN;
-    level->newRecord = 1;
-  }
+  if (TProfile* p = currentProfile()) p->raiseLongestDrive(*level);
 }
 
 void TMainGame::deckClicked() {

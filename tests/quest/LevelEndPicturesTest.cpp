@@ -13,6 +13,7 @@
 
 #include "frame/Frame.h"
 #include "platform/Graphics.h"
+#include "platform/Input.h"
 #include "quest/AwardsScreen.h"
 #include "quest/GiveAward.h"
 #include "quest/LevelEndScreen.h"
@@ -88,6 +89,8 @@ class LevelEndPictures : public TableTest {
     player->questLevel = level;
     table->setLevel(level);
     table->prepare();
+    // The pointer off the stage title, whose hover opens the objectives under it.
+    Input::injectMouseMove(600, 420);
     runUntil([this] { return table->state == "NORMAL"; });
     level->score = 1000;
     level->driveMN = 1.5f;

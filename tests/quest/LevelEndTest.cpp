@@ -84,6 +84,24 @@ TEST_F(LevelEnd, AQuestLevelIsRecordedAndPaidOnceAndLeavesNothingToFinishAgain) 
   EXPECT_EQ(summary.Gui->getItem("free_levelTotal_value")->_v, 0) << "free-play items hide in the quest";
 }
 
+// The drive that ends a level raises the level's longest drive only (no deck
+// click follows it): the summary never shows a best ever below this level's.
+TEST_F(LevelEnd, TheSummaryRaisesThePlayersLongestDriveToTheLevels) {
+  const struct {
+    int best, level, shown, newRecord;
+  } cases[] = {{6, 12, 12, 1}, {15, 12, 15, 0}, {12, 12, 12, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    const TLevelPtr level = finished(2, c.level);
+    TProfile& p = questPlayer(1, 1, level);
+    p.longestDrive = c.best;
+    levelEndScreen()->prepare(table, {level.get(), 75, nullptr});
+    EXPECT_EQ(levelEndScreen()->_longestDrive, c.shown);
+    EXPECT_EQ(p.longestDrive, c.shown);
+    EXPECT_EQ(level->newRecord, c.newRecord);
+  }
+}
+
 TEST_F(LevelEnd, FreePlayAddsTheKasaBonusAndRecordsNoStage) {
   const TLevelPtr level = finished(2);
   TProfile& p = questPlayer(1, 1, nullptr);
