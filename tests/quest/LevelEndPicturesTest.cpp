@@ -112,10 +112,7 @@ class LevelEndPictures : public TableTest {
       }
       endFrame(0);
     }
-    double sum = 0;
-    for (int y = 300; y < 460; ++y)
-      for (int x = 400; x < 620; ++x) sum += (last.at(x, y)[0] + last.at(x, y)[1] + last.at(x, y)[2]) / 3.0;
-    return sum / (160 * 220);
+    return meanBrightness(last, 400, 300, 220, 160);
   }
   TProfile* player = nullptr;
   TLevelPtr level;

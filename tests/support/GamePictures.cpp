@@ -18,3 +18,10 @@ Pixels loadGamePicture(const std::string& relative) {
   }
   return *decoded.pixels;
 }
+
+double meanBrightness(const Pixels& p, int x0, int y0, int w, int h) {
+  double sum = 0;
+  for (int y = y0; y < y0 + h; ++y)
+    for (int x = x0; x < x0 + w; ++x) sum += (p.at(x, y)[0] + p.at(x, y)[1] + p.at(x, y)[2]) / 3.0;
+  return sum / (w * h);
+}

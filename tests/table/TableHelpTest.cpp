@@ -14,6 +14,7 @@
 #include "quest/ShopItem.h"
 #include "quest/Stage.h"
 #include "quest/StageData.h"
+#include "support/GamePictures.h"
 #include "table/TableFixture.h"
 
 namespace {
@@ -39,13 +40,6 @@ class TableHelp : public TableTest {
     Pixels frame = graphics().readPixels();
     endFrame(0);
     return frame;
-  }
-
-  static double brightness(const Pixels& p, int x0, int y0, int w, int h) {
-    double sum = 0;
-    for (int y = y0; y < y0 + h; ++y)
-      for (int x = x0; x < x0 + w; ++x) sum += (p.at(x, y)[0] + p.at(x, y)[1] + p.at(x, y)[2]) / 3.0;
-    return sum / (w * h);
   }
 
   // The leftmost column of near-white pixels in the rectangle, or INT_MAX.
@@ -88,18 +82,18 @@ TEST_F(TableHelp, HoveringTheTitleOpensTheObjectivesInTheQuestOnly) {
     EXPECT_LT(edge[0] + edge[1] + edge[2], 20) << "y " << y;
   }
   // Left of the title, where no text stands.
-  EXPECT_LT(brightness(open, 103, 63, 20, 20), brightness(closed, 103, 63, 20, 20) * 0.7);
+  EXPECT_LT(meanBrightness(open, 103, 63, 20, 20), meanBrightness(closed, 103, 63, 20, 20) * 0.7);
   EXPECT_LE(leftmostWhite(open, 104, 90, 260, boxH - 32), 114) << "the goals start at the box's left";
   EXPECT_EQ(leftmostWhite(closed, 104, 90, 260, boxH - 32), INT_MAX);
 
   hoverTitle(false);
   EXPECT_FLOAT_EQ(t.hud.overTA, 0);
-  EXPECT_NEAR(brightness(shot(), 100, 60, 270, boxH), brightness(closed, 100, 60, 270, boxH), 1.0);
+  EXPECT_NEAR(meanBrightness(shot(), 100, 60, 270, boxH), meanBrightness(closed, 100, 60, 270, boxH), 1.0);
 
   // Free play has no stage goals to show, hovered or not.
   player->tryb = "FREE-PLAY";
   hoverTitle(true);
-  EXPECT_NEAR(brightness(shot(), 100, 60, 270, boxH), brightness(closed, 100, 60, 270, boxH), 1.0);
+  EXPECT_NEAR(meanBrightness(shot(), 100, 60, 270, boxH), meanBrightness(closed, 100, 60, 270, boxH), 1.0);
 }
 
 TEST_F(TableHelp, AGoalReachedInPlayShowsAsMetAndAllMetSaySo) {
@@ -173,12 +167,12 @@ TEST_F(TableHelp, TheDeckLightsUpWhenPulsedOrHoveredAndNotWhileAiming) {
   const TDim top = t.level->COUNT_firstDeckCardDim();
   const int x0 = static_cast<int>(top.x) - 40, y0 = static_cast<int>(top.y) - 60;
   frames(60);
-  const double dark = brightness(shot(), x0, y0, 80, 120);
+  const double dark = meanBrightness(shot(), x0, y0, 80, 120);
 
   // The hint pulse at its height brightens the top card.
   t.mirefield = 1;
   ASSERT_TRUE(runUntil([&] { return t.hud.deckHelpA >= 1; }, 100));
-  EXPECT_GT(brightness(shot(), x0, y0, 80, 120), dark + 8);
+  EXPECT_GT(meanBrightness(shot(), x0, y0, 80, 120), dark + 8);
 
   // Aiming the cannon puts the pulse out.
   t.setState("WAIT-FOR-SHOT");
@@ -191,7 +185,7 @@ TEST_F(TableHelp, TheDeckLightsUpWhenPulsedOrHoveredAndNotWhileAiming) {
   // The pointer over the deck lights it the same way.
   Input::injectMouseMove(top.x, top.y);
   ASSERT_TRUE(runUntil([&] { return t.hud.deckOverA >= 1; }, 100));
-  EXPECT_GT(brightness(shot(), x0, y0, 80, 120), dark + 8);
+  EXPECT_GT(meanBrightness(shot(), x0, y0, 80, 120), dark + 8);
   Input::injectMouseMove(600, 420);
   ASSERT_TRUE(runUntil([&] { return t.hud.deckOverA == 0; }, 100));
 }

@@ -18,6 +18,7 @@
 #include "quest/ProfileManager.h"
 #include "quest/ShopItem.h"
 #include "quest/Stage.h"
+#include "support/GamePictures.h"
 #include "table/Flights.h"
 #include "table/TableFixture.h"
 
@@ -35,14 +36,6 @@ class TablePictures : public TableTest {
     if (dir && *dir) EXPECT_TRUE(graphics().saveScreenshot(std::string(dir) + "/table-" + name + ".png"));
     endFrame(0);
     return frame;
-  }
-
-  // How bright the rectangle is on average, 0 to 255.
-  static double brightness(const Pixels& p, int x0, int y0, int w, int h) {
-    double sum = 0;
-    for (int y = y0; y < y0 + h; ++y)
-      for (int x = x0; x < x0 + w; ++x) sum += (p.at(x, y)[0] + p.at(x, y)[1] + p.at(x, y)[2]) / 3.0;
-    return sum / (w * h);
   }
 };
 
@@ -64,8 +57,8 @@ TEST_F(TablePictures, TheDealTheObstaclesAndTheEnd) {
   const Pixels obstacles = shot("obstacles");
   // The pile's top card is a bright face; the deck holder is dark wood.
   const TDim pile = table->level->COUNT_spotDim();
-  EXPECT_GT(brightness(obstacles, static_cast<int>(pile.x) - 30, static_cast<int>(pile.y) - 40, 60, 80), 170);
-  EXPECT_LT(brightness(obstacles, 340, 700, 20, 40), 120);
+  EXPECT_GT(meanBrightness(obstacles, static_cast<int>(pile.x) - 30, static_cast<int>(pile.y) - 40, 60, 80), 170);
+  EXPECT_LT(meanBrightness(obstacles, 340, 700, 20, 40), 120);
   // The snow card lies face down under its snow, the water card face up.
   EXPECT_EQ(card(11)->side, 0);
   EXPECT_EQ(card(9)->side, 1);
