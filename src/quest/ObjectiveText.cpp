@@ -42,14 +42,20 @@ int TObjectiveText::draw2(float x, float y, float width, const ImageFontPtr& fon
   return h;
 }
 
-int TObjectiveText::draw3(float x, float y, float width, const ImageFontPtr& font, float alpha) const {
+int TObjectiveText::drawShadowed(const std::string& text, float x, float y, float width, const char* align,
+                                 const ImageFontPtr& font, float alpha) {
   Graphics& g = graphics();
   g.setColor(0, 0, 0);
   g.setAlpha(alpha * 0.7f);
-  drawWrappedText(txt, x + 2, y + 2, width, "LEFT", 0, font);
+  drawWrappedText(text, x + 2, y + 2, width, align, 0, font);
   g.setColor(255, 255, 255);
   g.setAlpha(alpha);
-  const int h = drawWrappedText(txt, x, y, width, "LEFT", 0, font);
+  return drawWrappedText(text, x, y, width, align, 0, font);
+}
+
+int TObjectiveText::draw3(float x, float y, float width, const ImageFontPtr& font, float alpha) const {
+  Graphics& g = graphics();
+  const int h = drawShadowed(txt, x, y, width, "LEFT", font, alpha);
   if (win) {
     // Light enough to read over the dark panel.
     g.setColor(240, 90, 70);

@@ -26,6 +26,11 @@ class TObjectiveText {
   // right and down, struck through when reached; the height used.
   int draw3(float x, float y, float width, const ImageFontPtr& font, float alpha) const;
 
+  // Wrapped text in white over a dark copy two pixels right and down, as the
+  // table's objectives panel writes it; the height used.
+  static int drawShadowed(const std::string& text, float x, float y, float width, const char* align,
+                          const ImageFontPtr& font, float alpha);
+
   std::string txt1, txt2;
   int value = 0;
   int win = 0;

@@ -91,9 +91,13 @@ void TCannonBall::_trail() {
   if (t < partTime) return;
   partTime = t + 5;
   createSmokePuff(x + rf(-5, 5), y + rf(-5, 5));
-  if (blow) createFireFlicker(x + rf(-10, 10), y + rf(-10, 10));
-  else if (iAmSpec) createGlowPuff(x + rf(-5, 5), y + rf(-5, 5));
-  else createGlowPuff(x + rf(-15, 15), y + rf(-15, 15));
+  if (blow) {
+    createFireFlicker(x + rf(-10, 10), y + rf(-10, 10));
+  } else {
+    // A salvo ball's glow keeps close to it; a shot's spreads wider.
+    const int spread = iAmSpec ? 5 : 15;
+    createGlowPuff(x + rf(-spread, spread), y + rf(-spread, spread));
+  }
 }
 
 bool TCannonBall::update() {

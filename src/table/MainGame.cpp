@@ -296,13 +296,14 @@ TTableHud::Figures TMainGame::_figures() const {
   f.deckCounter = ownsItem("LICZNIK");
   f.deckHelp = hintsShown() && playableChecked_ && state == "NORMAL" && !levelEnded_ && goodCards2.empty();
   f.mouseOverTitle = mouse().inRect(0, 0, TTableHud::kTitleAreaW, TTableHud::kTitleAreaH);
-  if (const TProfile* profile = currentProfile()) f.questMode = profile->playsQuest();
-  if (const TProfile* profile = currentProfile())
+  if (const TProfile* profile = currentProfile()) {
+    f.questMode = profile->playsQuest();
     if (const TStage* stage = levelManager().getStageById(profile->stageID)) {
       // The tutorial stage goes by the table's own word for it.
       f.stageTitle = profile->stageID == 0 ? hud.text(kTutorialLine) : stage->title;
       f.levelText = std::to_string(profile->levelID) + "/" + std::to_string(stage->levelCount());
     }
+  }
   f.tableAlpha = tableA;
   return f;
 }

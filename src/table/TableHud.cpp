@@ -300,12 +300,7 @@ void TTableHud::drawObjectives() const {
     const TextMeasure measure = fontMeasure(nameFont_);
     const float th = static_cast<float>(layoutWrappedText(done, 0, 0, kObjectiveTextW, "CENTER", measure).height);
     const float ty = kObjectiveLinesY + (objectivesHeight - th) / 2;
-    g.setColor(0, 0, 0);
-    g.setAlpha(overTA * 0.7f);
-    drawWrappedText(done, kObjectiveTextX + 2, ty + 2, kObjectiveTextW, "CENTER", 0, nameFont_);
-    g.setColor(255, 255, 255);
-    g.setAlpha(overTA);
-    drawWrappedText(done, kObjectiveTextX, ty, kObjectiveTextW, "CENTER", 0, nameFont_);
+    TObjectiveText::drawShadowed(done, kObjectiveTextX, ty, kObjectiveTextW, "CENTER", nameFont_, overTA);
   } else {
     float ly = kObjectiveLinesY;
     for (const TObjectiveText& line : objectives)
