@@ -345,13 +345,7 @@ TEST_F(Cannon, TheCompleteTableWhileAShotIsAimed) {
   frames(40);
   EXPECT_EQ(t.cannon.aimed, target);
 
-  clearFrame();
-  t.update();
-  t.draw();
-  const Pixels frame = graphics().readPixels();
-  if (const char* dir = std::getenv("QUILLMERE_SCREENSHOT_DIR"); dir && *dir)
-    EXPECT_TRUE(graphics().saveScreenshot(std::string(dir) + "/table-cannon.png"));
-  endFrame(0);
+  const Pixels frame = shot("table-cannon");
   // The lit bulbs glow warm over their dark sockets; the banner darkens the band it lies on.
   const unsigned char* bulb = frame.at(420, 34);
   EXPECT_GT(bulb[0], 150);

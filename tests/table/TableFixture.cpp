@@ -1,5 +1,12 @@
 #include "table/TableFixture.h"
 
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "frame/Frame.h"
+#include "platform/Graphics.h"
+
 #include "effects/Emitters.h"
 #include "table/Flights.h"
 #include "table/ResourceList.h"
@@ -29,6 +36,19 @@ TMainGame& TableTest::play(const std::vector<TableCard>& cards, const std::vecto
 
 void TableTest::frames(int n) {
   for (int i = 0; i < n; ++i) table->frame();
+}
+
+Pixels TableTest::shot(const char* savedAs) {
+  clearFrame();
+  table->update();
+  table->draw();
+  Pixels frame = graphics().readPixels();
+  const char* dir = std::getenv("QUILLMERE_SCREENSHOT_DIR");
+  if (savedAs && dir && *dir) {
+    EXPECT_TRUE(graphics().saveScreenshot(std::string(dir) + "/" + savedAs + ".png"));
+  }
+  endFrame(0);
+  return frame;
 }
 
 bool TableTest::runUntil(const std::function<bool()>& done, int limit) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cards/Level.h"
+#include "platform/Pixels.h"
 #include "support/GameSession.h"
 #include "support/LevelFiles.h"
 #include "table/MainGame.h"
@@ -27,6 +28,9 @@ class TableTest : public GameSession {
   void frames(int n);
   // Runs frames until `done` holds (at most `limit`); whether it did.
   bool runUntil(const std::function<bool()>& done, int limit = 1200);
+  // Draws one more table frame and reads it back before it is shown; saved
+  // in QUILLMERE_SCREENSHOT_DIR as `savedAs`.png when both are given.
+  Pixels shot(const char* savedAs = nullptr);
   // Frames until no card flies, no coin flies and no trail runs.
   bool settle();
   // The table card showing that face id, or nothing.

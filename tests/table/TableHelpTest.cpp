@@ -32,16 +32,6 @@ class TableHelp : public TableTest {
     ASSERT_NE(player->stage, nullptr);
   }
 
-  // Draws one frame and reads it back.
-  Pixels shot() {
-    clearFrame();
-    table->update();
-    table->draw();
-    Pixels frame = graphics().readPixels();
-    endFrame(0);
-    return frame;
-  }
-
   // The leftmost column of near-white pixels in the rectangle, or INT_MAX.
   static int leftmostWhite(const Pixels& p, int x0, int y0, int w, int h) {
     int left = INT_MAX;

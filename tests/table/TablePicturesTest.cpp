@@ -24,19 +24,10 @@
 
 namespace {
 
+// The pictures are saved as docs/table-<name>.png.
 class TablePictures : public TableTest {
  protected:
-  // Draws one more frame and reads it (saved when asked) before it is shown.
-  Pixels shot(const char* name) {
-    clearFrame();
-    table->update();
-    table->draw();
-    Pixels frame = graphics().readPixels();
-    const char* dir = std::getenv("QUILLMERE_SCREENSHOT_DIR");
-    if (dir && *dir) EXPECT_TRUE(graphics().saveScreenshot(std::string(dir) + "/table-" + name + ".png"));
-    endFrame(0);
-    return frame;
-  }
+  Pixels shot(const std::string& name) { return TableTest::shot(("table-" + name).c_str()); }
 };
 
 TEST_F(TablePictures, TheDealTheObstaclesAndTheEnd) {
