@@ -96,9 +96,16 @@ std::string Control::RESUME_Quest() {
   TProfile* p = currentProfile();
   if (!p) return withoutProfile("RESUME-QUEST");
   p->tryb = "QUEST";
-  if (p->stageID == 0) p->loadMyLevel();
-  handToTable(p->questLevel);
-  return p->resumeScreen();
+  std::string screen = p->resumeScreen();
+  if (screen == "GET-NEXT-LEVEL") return screen;
+  // The harbour's lessons are laid out to be played from their start.
+  if (p->stageID == 0) {
+    p->loadMyLevel();
+    screen = p->resumeScreen();
+  }
+  if (screen == "MAIN-GAME" && handToTable(p->questLevel))
+    if (TQuestTable* table = questTable()) table->showObjectivesFirst();
+  return screen;
 }
 
 std::string Control::NEW_Quest() {

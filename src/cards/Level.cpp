@@ -99,7 +99,7 @@ void TLevel::_loadDeck(const TRCMFile& file) {
 }
 
 std::vector<TCardDataPtr> TLevel::_loadFaceList(const TRCMFile& file, const std::string& countKey,
-                                                const std::string& entryKey) const {
+                                                const std::string& entryKey) {
   std::vector<TCardDataPtr> faces;
   const int count = filenumbers::boundedCount(file, countKey, filenumbers::entriesBeside(file, countKey));
   int unknown = 0;
@@ -113,6 +113,7 @@ std::vector<TCardDataPtr> TLevel::_loadFaceList(const TRCMFile& file, const std:
       firstUnknown = key + " = " + std::to_string(idInFile);
     }
   }
+  facesLeftOut_ += unknown;
   if (unknown)
     logWarning("level", "Level '" + source_ + "': " + std::to_string(unknown) +
                             " entries name no card face and are left out (first: " + firstUnknown + ")");
@@ -162,7 +163,9 @@ void TLevel::_loadResources(const TRCMFile& file) {
 
 void TLevel::_loadSpot(const TRCMFile& file) { spot = _loadFaceList(file, "level::spot::i", "level::spot::spotCard"); }
 
-int TLevel::_save(const std::string& path, int editor) const {
+int TLevel::_save(const std::string& path, int editor) const { return _toDataFile(editor)->save(path) == 1 ? 1 : 0; }
+
+std::unique_ptr<TRCMFile> TLevel::_toDataFile(int editor) const {
   auto file = newDataFile();
   auto number = [&](const std::string& key, float value, int index = 0) { file->setFloat(key, value, index); };
   number("level::data::deckDim", deckX, 0);
@@ -206,7 +209,7 @@ int TLevel::_save(const std::string& path, int editor) const {
   number("level::spot::i", static_cast<float>(spot.size()));
   for (size_t n = 0; n < spot.size(); ++n)
     number("level::spot::spotCard" + std::to_string(n + 1), static_cast<float>(spot[n]->id));
-  return file->save(path) == 1 ? 1 : 0;
+  return file;
 }
 
 // --- dealing --------------------------------------------------------------------------
@@ -276,6 +279,7 @@ void TLevel::_markLastWithObstacle(int obstacle, int n) {
 void TLevel::_dropFacelessCards() {
   const auto before = cards.size();
   std::erase_if(cards, [](const TCardPtr& card) { return !card->cd; });
+  facesLeftOut_ += static_cast<int>(before - cards.size());
   if (cards.size() != before)
     logWarning("level", "Level '" + source_ + "': " + std::to_string(before - cards.size()) +
                             " table cards name no card face and are left out");
@@ -355,7 +359,7 @@ void TLevel::SHUFFLE_DECK(int shuffle) {
     deck.insert(deck.begin(), face);
     return;
   }
-  dialogs::messageBox("Quillmere", "Wystapila karta Eventow na wierzchu decku!", false);
+  dialogs::messageBox("Quillmere", "The deck holds nothing but event cards: one of them lies on top.", false);
 }
 
 void TLevel::removeFrontCards(int n) {

@@ -19,6 +19,7 @@
 
 class ContentCheck;
 class TBackground;
+class TRCMFile;
 class TLevel;
 using TLevelPtr = std::shared_ptr<TLevel>;
 
@@ -40,6 +41,8 @@ class TLevel {
   // pile; `editor` 1 writes only the layout keys among the standard ones.
   // 1 on success, 0 when the file could not be written.
   int _save(const std::string& path, int editor) const;
+  // The data file _save writes.
+  std::unique_ptr<TRCMFile> _toDataFile(int editor) const;
   // Deals the level; see the class comment. With no profile selected it
   // deals as in free play, with no swords, magic cards or shop items.
   void init(int shuffle, int magic, int swords);
@@ -106,6 +109,9 @@ class TLevel {
   void CHECK_front_Swords();
   // The file this level was read from.
   const std::string& sourcePath() const { return source_; }
+  // Cards of the file (table, deck, spot) that named no face of the card
+  // catalogue and were left out: a saved table is then not whole.
+  int facesLeftOut() const { return facesLeftOut_; }
   // Whether the card lies on the table.
   bool holdsCard(const TCard& card) const;
   // Takes the card off the table; nothing when it was not there.
@@ -155,12 +161,13 @@ class TLevel {
   // The catalogue faces of a numbered list of ids; ids that name no face are
   // left out and reported.
   std::vector<TCardDataPtr> _loadFaceList(const TRCMFile& file, const std::string& countKey,
-                                          const std::string& entryKey) const;
+                                          const std::string& entryKey);
   void _applyShopItems();
   void _markLastWithObstacle(int obstacle, int n);
   void _dropFacelessCards();
 
   std::string source_;  // the file loaded, for messages
+  int facesLeftOut_ = 0;
 };
 
 // A new level read from the file and dealt as the flags ask.

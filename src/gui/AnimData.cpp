@@ -22,13 +22,13 @@ int TAnimData::findAnim(std::string_view name) const {
 int TAnimData::getAnimByName(std::string_view name, TGui* gui) const {
   const int found = findAnim(name);
   if (found < 0)
-    reportGuiError(gui, "Podanej nazwy animacji nie ma na liscie animacji obiektu! Nazwa :" + std::string(name));
+    reportGuiError(gui, "The object has no animation named " + std::string(name));
   return found;
 }
 
 int TAnimData::dodajNazwe(const std::string& name, TGui* gui) {
   if (anims >= kMaxAnims) {
-    reportGuiError(gui, "Nie mozna dodac wiecej niz 10 animacji!");
+    reportGuiError(gui, "An object holds at most 10 animations");
     return -1;
   }
   animName.push_back(name);

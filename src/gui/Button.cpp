@@ -136,7 +136,7 @@ void TButton::interpretujSchemat(const std::string& scheme, int dir, TGui* gui) 
   _activeFlag = _animActive >= 0;
   _unactiveFlag = _animUnActive >= 0;
   if (_animNormal < 0)
-    reportGuiError(gui, "Blad! Nie okreslono znacznika animacji [NORMAL] w schemacie:" + scheme);
+    reportGuiError(gui, "The animation scheme names no NORMAL animation: " + scheme);
   frames = _animData.liczbaKlatek();
   aktAnim = -1;
   const int first = _animNormal >= 0 ? _animNormal : (_animData.anims > 0 ? 0 : -1);

@@ -31,7 +31,7 @@ namespace {
 // broken (and would otherwise exhaust the stack).
 constexpr int kMaxNesting = 16;
 
-std::string invalidEntry(const std::string& token) { return "Nieprawidlowy wpis :" + token; }
+std::string invalidEntry(const std::string& token) { return "Invalid entry: " + token; }
 
 // Index of the "}" matching the "{" at `open`, or `end` when it has none.
 size_t matchingBrace(const std::vector<std::string>& t, size_t open, size_t end) {
@@ -142,7 +142,8 @@ void TGui::parse(std::string_view text) {
 }
 
 void TGui::reportError(const std::string& text) {
-  if (_reported.insert(text).second) guiError(text);
+  // The listener hears the text alone; the message names the document too.
+  if (_reported.insert(text).second) guiError(_myPath.empty() ? text : _myPath + ": " + text);
 }
 
 std::vector<std::vector<std::string>> TGui::stworzListyTokenow(std::string_view text) {
@@ -377,7 +378,7 @@ void reportGuiError(TGui* gui, const std::string& text) {
 ImageFontPtr guiFont(std::string_view name, TGui* gui) {
   if (name.empty()) return nullptr;
   if (TRGMFont* font = TRGMFont::getByID(name, gui)) return font->_font;
-  reportGuiError(gui, "Nie znaleziono czcionki : " + std::string(name));
+  reportGuiError(gui, "Font not found: " + std::string(name));
   return nullptr;
 }
 

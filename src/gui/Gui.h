@@ -110,7 +110,7 @@ std::string guiLanguagePath(const std::string& path);
 
 // Reports through the document when there is one, else straight to guiError.
 void reportGuiError(TGui* gui, const std::string& text);
-// The font a widget names, or none (reported as "Nie znaleziono czcionki : ").
+// The font a widget names, or none (reported as "Font not found: ").
 ImageFontPtr guiFont(std::string_view name, TGui* gui);
 // A picture a document names, mid-handled; none when missing (reported once).
 ImagePtr guiPicture(const std::string& path, TGui* gui);

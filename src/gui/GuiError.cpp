@@ -5,7 +5,7 @@
 
 void guiError(const std::string& text) {
   if (TGuiShared* shared = guiShared(); shared && shared->errorListener) shared->errorListener(text);
-  dialogs::messageBox("Quillmere", " >> BLAD! << : " + text, false);
+  dialogs::messageBox("Quillmere", "Error in a screen's layout: " + text, false);
 }
 
 void setGuiErrorListener(GuiErrorListener listener) {

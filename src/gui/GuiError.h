@@ -1,6 +1,6 @@
 #pragma once
 // Messages about broken GUI documents: a message box (not marked serious)
-// reading " >> BLAD! << : " and the text. Loading goes on after every one.
+// naming the document and what is wrong. Loading goes on after every one.
 #include <functional>
 #include <string>
 

@@ -73,7 +73,7 @@ bool TRGMAnimation::_pobierzDeklaracje(const std::string& scheme, TGui* gui) {
   aktAnim = nullptr;
   const std::vector<std::string> tokens = schemeTokens(scheme);
   if (tokens.empty() || tokens[0] != "[") {
-    reportGuiError(gui, "Nieprawidlowa definicja schematu : " + scheme);
+    reportGuiError(gui, "Invalid animation scheme: " + scheme);
     return false;
   }
   TRGMAnim* current = nullptr;
@@ -107,7 +107,7 @@ void TRGMAnimation::interpretujSchemat(const std::string& scheme, TGui* gui) {
   for (const auto& anim : animsList)
     if (!normal && equalsIgnoreCase(anim->id, "NORMAL")) normal = anim.get();
   if (!normal) {
-    reportGuiError(gui, "Schemat '" + scheme + "' - nie uwzglednil animacji NORMAL!");
+    reportGuiError(gui, "The animation scheme '" + scheme + "' has no NORMAL animation");
     return;
   }
   playAnim(normal);
@@ -129,12 +129,12 @@ void TRGMAnimation::playAnim(const std::string& name) {
       playAnim(anim.get());
       return;
     }
-  guiError("Animacja ktora chcesz wyswietlic, nie istnieje!");
+  guiError("There is no animation named '" + name + "' to play");
 }
 
 void TRGMAnimation::playAnim(TRGMAnim* anim) {
   if (!anim) {
-    guiError("Animacja ktora chcesz wyswietlic, nie istnieje!");
+    guiError("There is no animation to play");
     return;
   }
   aktAnim = anim;

@@ -23,7 +23,7 @@ TRGMFont* TRGMFont::createFromList(const std::string& name, const TSimpleEntries
     else if (key == "SIZE") size = guiNumber(e._value, 0, 12);
   }
   if (url.empty()) {
-    reportGuiError(gui, "Nie podano scierzki do czcionki.");
+    reportGuiError(gui, "The font names no file (URL).");
     return nullptr;
   }
   auto font = std::make_unique<TRGMFont>();

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -19,6 +20,17 @@ namespace fs = std::filesystem;
 namespace files {
 
 namespace {
+
+RenameHook gRenameHook;
+
+// Every rename that puts a written file in place.
+bool renameFile(const std::string& from, const std::string& to) {
+  if (gRenameHook) gRenameHook(from, to);
+  return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+// What writeBeside puts between the file's name and the six random characters.
+constexpr const char* kTemporaryMark = ".tmp-";
 
 bool equalsIgnoreCase(const std::string& a, const std::string& b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -127,15 +139,15 @@ std::optional<std::string> readText(const std::string& path) {
   return textcodec::decode(*bytes);
 }
 
-bool writeAtomic(const std::string& path, const std::string& bytes) {
+std::optional<std::string> writeBeside(const std::string& path, const std::string& bytes) {
   std::string target = resolve(path);
   fs::path folder = fs::path(target).parent_path();
   std::string pattern = (folder.empty() ? std::string(".") : folder.string()) + "/." +
-                        fs::path(target).filename().string() + ".tmp-XXXXXX";
+                        fs::path(target).filename().string() + kTemporaryMark + "XXXXXX";
   std::vector<char> tmpName(pattern.begin(), pattern.end());
   tmpName.push_back('\0');
   int fd = mkstemp(tmpName.data());
-  if (fd < 0) return false;
+  if (fd < 0) return std::nullopt;
 
   bool ok = true;
   size_t written = 0;
@@ -154,9 +166,41 @@ bool writeAtomic(const std::string& path, const std::string& bytes) {
   if (ok) ok = fchmod(fd, 0666 & ~mask) == 0;
   if (ok) ok = fsync(fd) == 0;
   if (::close(fd) != 0) ok = false;
-  if (ok) ok = std::rename(tmpName.data(), target.c_str()) == 0;
-  if (!ok) std::remove(tmpName.data());
-  return ok;
+  if (!ok) {
+    std::remove(tmpName.data());
+    return std::nullopt;
+  }
+  return std::string(tmpName.data());
+}
+
+bool writeAtomic(const std::string& path, const std::string& bytes) {
+  const auto written = writeBeside(path, bytes);
+  if (!written) return false;
+  if (renameFile(*written, resolve(path))) return true;
+  std::remove(written->c_str());
+  return false;
+}
+
+bool isTemporaryName(const std::string& name) {
+  const size_t mark = name.rfind(kTemporaryMark);
+  return name.size() > 1 && name[0] == '.' && mark != std::string::npos &&
+         name.size() == mark + std::strlen(kTemporaryMark) + 6;
+}
+
+int removeTemporaries(const std::string& folder) {
+  int removed = 0;
+  for (const std::string& name : listFolder(folder))
+    if (isTemporaryName(name) && isFile(folder + "/" + name) && removeFile(folder + "/" + name)) ++removed;
+  return removed;
+}
+
+void setRenameHook(RenameHook hook) { gRenameHook = std::move(hook); }
+
+void syncFolder(const std::string& folder) {
+  const int fd = ::open(resolve(folder).c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  fsync(fd);
+  ::close(fd);
 }
 
 bool writeText(const std::string& path, const std::string& utf8) {
@@ -164,7 +208,7 @@ bool writeText(const std::string& path, const std::string& utf8) {
 }
 
 bool moveFile(const std::string& from, const std::string& to) {
-  return std::rename(resolve(from).c_str(), resolve(to).c_str()) == 0;
+  return renameFile(resolve(from), resolve(to));
 }
 
 bool removeFile(const std::string& path) {

@@ -7,6 +7,7 @@
 // Every file the game writes is replaced atomically, so a crash or a full disk
 // never leaves a half-written file behind.
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,21 @@ std::optional<std::string> readText(const std::string& path);
 // Replaces the file with `bytes` through a temporary file in the same folder.
 // Returns false, leaving any old file untouched, when anything fails.
 bool writeAtomic(const std::string& path, const std::string& bytes);
+// Writes `bytes` to a new temporary file beside `path` (".<name>.tmp-XXXXXX"),
+// synced to the disk, for a later moveFile into place: its path, or nothing
+// (and nothing left behind) when anything fails.
+std::optional<std::string> writeBeside(const std::string& path, const std::string& bytes);
+// Whether a file name is one of writeBeside's temporary files.
+bool isTemporaryName(const std::string& name);
+// Removes the temporary files a write that was killed left in the folder; how many.
+int removeTemporaries(const std::string& folder);
+// Makes the folder's entries (a rename in it) last through a power cut.
+void syncFolder(const std::string& folder);
+
+// Tests only: runs just before every rename that puts a written file in
+// place (moveFile, writeAtomic), with its two paths; empty: none.
+using RenameHook = std::function<void(const std::string& from, const std::string& to)>;
+void setRenameHook(RenameHook hook);
 // Encodes the text (Latin-1 or UTF-16 LE, see TextCodec) and writes it atomically.
 bool writeText(const std::string& path, const std::string& utf8);
 

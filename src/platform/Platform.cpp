@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 
@@ -15,7 +16,35 @@ namespace platform {
 namespace {
 bool gHeadless = false;
 bool gStarted = false;
+
+// Logout, shutdown, a closed terminal and Ctrl+C end the game as a quit
+// does, saving on the way; a second signal while that is under way ends it at once.
+constexpr int kQuitSignals[] = {SIGTERM, SIGHUP, SIGINT};
+volatile std::sig_atomic_t gQuitSignal = 0;
+
+void onQuitSignal(int signal) {
+  if (gQuitSignal) {
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+    return;
+  }
+  gQuitSignal = signal;
+}
+
+void catchQuitSignals(bool on) {
+  gQuitSignal = 0;
+  struct sigaction action {};
+  action.sa_handler = on ? onQuitSignal : SIG_DFL;
+  sigemptyset(&action.sa_mask);
+  for (int signal : kQuitSignals) sigaction(signal, &action, nullptr);
+}
 }  // namespace
+
+int takeQuitSignal() {
+  const int signal = gQuitSignal;
+  if (signal) gQuitSignal = -1;  // taken: a second one still ends the game at once
+  return signal > 0 ? signal : 0;
+}
 
 Options optionsFromEnvironment() {
   Options o;
@@ -43,12 +72,14 @@ bool start(const Options& options) {
   if (gHeadless) dialogs::setInteractive(false);
   input().reset();
   audio().open(options.sound);
+  catchQuitSignals(true);
   gStarted = true;
   return true;
 }
 
 void stop() {
   if (!gStarted) return;
+  catchQuitSignals(false);
   audio().close();
   graphics().close();
   SDL_Quit();
@@ -58,6 +89,10 @@ void stop() {
 bool headless() { return gHeadless; }
 
 void pollSystem() {
+  if (const int signal = takeQuitSignal()) {
+    logInfo("platform", std::string("Asked to end (") + strsignal(signal) + "): quitting, the players' progress saved.");
+    input().injectCloseRequest();
+  }
   input().poll();
   audio().update();
 }

@@ -23,6 +23,9 @@ void stop();
 bool headless();
 
 // Takes pending system events into the input state and keeps the music fed.
+// A termination signal (SIGTERM, SIGHUP, SIGINT) arrives as a close request.
 void pollSystem();
+// The termination signal received since the last call, or 0.
+int takeQuitSignal();
 
 }  // namespace platform

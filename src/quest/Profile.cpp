@@ -28,11 +28,18 @@ constexpr double kPi = 3.14159265358979323846;
 // The sword panel's arc: the first slot's angle and the step between slots.
 constexpr float kFirstSwordAngle = 254, kSwordAngleStep = 1.8f;
 
-// A level snapshot is worth loading only when it holds table cards.
-bool holdsTableCards(const TRCMFile& file) { return filenumbers::groupsBeside(file, "level::cards::i") > 0; }
-
-bool saveLevel(TSaveFile& saveFile, const std::string& path, const TLevel& level, const std::string& what) {
-  return saveFile.save(path, [&](const std::string& target) { return level._save(target, 0) == 1; }, what);
+// A level snapshot is worth loading only when it holds table cards and every
+// count in it is a whole number within what it holds: a damaged count would
+// load as a shorter deck and be saved back so.
+bool holdsTableCards(const TRCMFile& file) {
+  const auto countFits = [&](const char* key, int held) {
+    const std::optional<double> n = file.storedNumber(key);
+    return !n || (std::isfinite(*n) && *n >= 0 && *n == std::trunc(*n) && *n <= held);
+  };
+  const int cards = filenumbers::groupsBeside(file, "level::cards::i");
+  return cards > 0 && file.storedNumber("level::cards::i").value_or(0) >= 1 && countFits("level::cards::i", cards) &&
+         countFits("level::deck::i", filenumbers::entriesBeside(file, "level::deck::i") - 1) &&
+         countFits("level::spot::i", filenumbers::entriesBeside(file, "level::spot::i") - 1);
 }
 
 }  // namespace
@@ -59,23 +66,41 @@ int TProfile::save() {
     files::createFolder(folderPath());
     grantFolderAccess(folderPath());
   }
+  // Saved again: listed again (by hand) after it was deleted.
+  files::removeFile(folderPath() + "/" + TProfileManager::kUnlistedMark);
   const TMapStages* stops = RunSlot<TMapStages>::get();
   if (stops && !stops->mapStages.empty() && currentProfile() == this) {
     mapStagesUnlocked.clear();
     for (const TMapStagePtr& stop : stops->mapStages) mapStagesUnlocked.push_back(stop->alreadyUnlocked);
   }
-  // The table first: the profile that says a level is in progress never
-  // lands before the level it names.
-  bool saved = !questLevel || saveLevel(questLevelFile, questLevelPath(), *questLevel, "the level in progress of " + name);
+  // The tables first, then the profile that names them by their
+  // fingerprints: whatever a kill leaves, the profile loads with the tables
+  // saved together with it (the files or their last good copies).
+  const auto file = TProfileFile::write(*this);
+  bool saved = true;
+  // A level with no cards left is over (paid at its end): nothing to resume.
+  file->setFloat("Profile::questLevel", levelInProgress() ? 1 : 0);
+  if (levelInProgress()) {
+    const auto bytes = questLevel->_toDataFile(0)->bytes(questLevelPath());
+    saved = questLevelFile.save(questLevelPath(), bytes, "the level in progress of " + name);
+    if (bytes) file->setString(TProfileFile::kQuestLevelCheck, TSaveFile::fingerprint(*bytes));
+  } else if (keptQuestLevelCheck.size()) {
+    // A level in progress that this run could not restore stays on disk as it was.
+    file->setFloat("Profile::questLevel", 1);
+    file->setString(TProfileFile::kQuestLevelCheck, keptQuestLevelCheck);
+  }
   if (freePlayLevel) {
-    saved = saveLevel(freePlayLevelFile, freePlayLevelPath(), *freePlayLevel, "the free-play level of " + name) && saved;
+    const auto bytes = freePlayLevel->_toDataFile(0)->bytes(freePlayLevelPath());
+    saved = freePlayLevelFile.save(freePlayLevelPath(), bytes, "the free-play level of " + name) && saved;
+    if (bytes) file->setString(TProfileFile::kFreePlayLevelCheck, TSaveFile::fingerprint(*bytes));
   } else if (files::exists(freePlayLevelPath())) {
     files::removeFile(freePlayLevelPath());
     files::removeFile(TSaveFile::lastGoodPath(freePlayLevelPath()));
   }
-  const auto file = TProfileFile::write(*this);
-  saved = profileFile.save(profilePath(), [&](const std::string& target) { return file->save(target) == 1; },
-                           "the profile of " + name) && saved;
+  // A profile that names a table not saved would lose its pair: the files
+  // saved before stay together instead.
+  if (!saved) return 0;
+  saved = profileFile.save(profilePath(), file->bytes(profilePath()), "the profile of " + name);
   if (saved) grantFolderAccess(profilePath());
   return saved ? 1 : 0;
 }
@@ -98,6 +123,7 @@ void TProfile::QUEST_startNew() {
   profileLogs.clear();
   maxSite = 0;
   questLevel = nullptr;
+  keptQuestLevelCheck.clear();
   score = 0;
   tryb = "QUEST";
   ALL_SCORES = 0;
@@ -112,6 +138,7 @@ void TProfile::loadMyLevel() {
   stage = manager ? manager->getStageById(stageID) : nullptr;
   questLevel = stage ? stage->getLevel(levelID) : nullptr;
   if (!questLevel) return;
+  keptQuestLevelCheck.clear();
   questLevel->undos = 1 + (getMyItem("UNDO-1") ? 1 : 0) + (getMyItem("UNDO-2") ? 1 : 0);
   if (getMyItem("MULTI-START")) questLevel->driveMN = 1.5f;
   foundMagicCardsN = 0;
@@ -172,11 +199,20 @@ void TProfile::raiseLongestDrive(TLevel& level) {
 
 int TProfile::canResumeQuest() const { return questLevel || !trimBlanks(where).empty() ? 1 : 0; }
 
+bool TProfile::levelInProgress() const { return questLevel && !questLevel->cards.empty(); }
+
+bool TProfile::levelFinished() const {
+  const TStageData* record = getActStage();
+  const TLevelData* level = record ? record->getLevelData(levelID) : nullptr;
+  return level && level->passed;
+}
+
 std::string TProfile::resumeScreen() const {
-  if (trimBlanks(where).empty()) return "NEW-QUEST";
-  // The table cannot go on without its level: the voyage goes on from the map.
-  if (upperAscii(trimBlanks(where)) == "MAIN-GAME" && !questLevel) return "MAPA";
-  return where;
+  // Resuming never starts a new voyage: only the player asks for one.
+  if (upperAscii(trimBlanks(where)) == "MAPA") return "MAPA";
+  // A level finished and paid for goes on to the next one, never played twice.
+  if (!levelInProgress() && levelFinished()) return "GET-NEXT-LEVEL";
+  return levelInProgress() ? "MAIN-GAME" : "MAPA";
 }
 
 // --- stage records -----------------------------------------------------------------

@@ -58,9 +58,14 @@ class TProfile : public TLevelPlayer {
   // A quest can be resumed: a level is in progress, or the profile says where
   // the voyage stands.
   int canResumeQuest() const;
-  // Where resuming the quest goes: the screen the player left, the map when
-  // that was a table that is no longer there, "NEW-QUEST" when nothing was started.
+  // Where resuming the quest goes: the map when the player left it there, the
+  // next level when this one was finished, the table when a level is in
+  // progress, else the map. Never a new voyage.
   std::string resumeScreen() const;
+  // A quest level lies on the table with cards to play.
+  bool levelInProgress() const;
+  // The stage's record holds the current level as passed.
+  bool levelFinished() const;
 
   // --- stage records ---------------------------------------------------------
   TStageData* getStageData(int id) const;
@@ -176,6 +181,9 @@ class TProfile : public TLevelPlayer {
   float logMultiplier = 0;
   std::string logWaterTime, logRocksTime;
   std::string pomUrl;  // the profile file's path when the manager loaded it
+  // The fingerprint of a level in progress that is on disk but could not be
+  // restored in this run (the game's content is damaged): saves keep it there.
+  std::string keptQuestLevelCheck;
 
   TSaveFile profileFile, questLevelFile, freePlayLevelFile;
 };

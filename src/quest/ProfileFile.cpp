@@ -91,21 +91,36 @@ void mergeSameNamedGroups(TRCMGroup& group) {
   for (auto& sub : groups) mergeSameNamedGroups(*sub);
 }
 
+// Reads values bounded to what a profile can hold. A stored value that is no
+// number, not finite or outside its bounds is damage: it is noted (file and
+// key) and read as the nearest bound. A missing key reads as 0.
 class Reader {
  public:
-  explicit Reader(const TRCMFile& file) : file_(file) {}
+  Reader(const TRCMFile& file, std::vector<std::string>& damage) : file_(file), damage_(damage) {}
   int whole(const std::string& key, int lo, int hi, int index = 0) const {
-    return std::clamp(wholePart(file_.getFloat(key, index)), lo, hi);
+    return static_cast<int>(std::trunc(number(key, lo, hi, index)));
   }
   float real(const std::string& key, float lo, float hi, float otherwise, int index = 0) const {
-    const float v = file_.getFloat(key, index);
-    return std::isfinite(v) ? std::clamp(v, lo, hi) : otherwise;
+    if (!file_.storedNumber(key, index)) return std::clamp(otherwise, lo, hi);
+    return static_cast<float>(number(key, lo, hi, index));
+  }
+  double number(const std::string& key, double lo, double hi, int index) const {
+    const std::optional<double> stored = file_.storedNumber(key, index);
+    if (!stored) return std::clamp(0.0, lo, hi);
+    if (std::isfinite(*stored) && *stored >= lo && *stored <= hi) return *stored;
+    damage_.push_back(key + (index ? " (value " + std::to_string(index + 1) + ")" : "") + " = " +
+                      std::string(trimBlanks(file_.getString(key, index))));
+    return std::isnan(*stored) ? std::clamp(0.0, lo, hi) : std::clamp(*stored, lo, hi);
   }
   std::string text(const std::string& key) const { return file_.getString(key); }
   // The count at `key`, never more than the other entries (or the groups) beside it.
-  int entries(const std::string& key) const { return filenumbers::listCount(file_, key); }
-  int groups(const std::string& key) const {
-    return filenumbers::boundedCount(file_, key, filenumbers::groupsBeside(file_, key));
+  int entries(const std::string& key) const { return count(key, filenumbers::entriesBeside(file_, key) - 1); }
+  int groups(const std::string& key) const { return count(key, filenumbers::groupsBeside(file_, key)); }
+  // A count is damage when it is no whole number or promises more than the file holds.
+  int count(const std::string& key, int available) const {
+    const double n = number(key, 0, std::max(0, available), 0);
+    if (n != std::trunc(n)) damage_.push_back(key + " = " + std::string(trimBlanks(file_.getString(key))));
+    return static_cast<int>(n);
   }
   std::vector<int> ids(const std::string& group, const std::string& entry) const {
     std::vector<int> list;
@@ -130,6 +145,7 @@ class Reader {
 
  private:
   const TRCMFile& file_;
+  std::vector<std::string>& damage_;
 };
 
 void readStageRecords(const Reader& r, TProfile& p) {
@@ -239,9 +255,10 @@ std::unique_ptr<TRCMFile> TProfileFile::write(const TProfile& p) {
   return file;
 }
 
-void TProfileFile::read(TProfile& p, TRCMFile& file) {
+std::vector<std::string> TProfileFile::read(TProfile& p, TRCMFile& file) {
   mergeSameNamedGroups(*file._grupa);
-  const Reader r(file);
+  std::vector<std::string> damage;
+  const Reader r(file, damage);
   p.name = r.text("Profile::name");
   p.aktDay = r.whole("profile::aktDay", 0, kMaxDay);
   readPosition(r, p);
@@ -303,6 +320,7 @@ void TProfileFile::read(TProfile& p, TRCMFile& file) {
     p.profileLogs.push_back({r.whole(key + "id", -kMaxWhole, kMaxWhole), r.text(key + "title"),
                              r.whole(key + "day", 0, kMaxDay)});
   }
+  return damage;
 }
 
 bool TProfileFile::looksLikeProfile(const TRCMFile& file) {

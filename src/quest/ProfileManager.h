@@ -18,6 +18,7 @@
 #include "quest/SaveFile.h"
 
 class ContentCheck;
+class TRCMFile;
 
 class TProfileManager : public TLevelPlayers {
  public:
@@ -63,6 +64,12 @@ class TProfileManager : public TLevelPlayers {
   // in progress; nothing when there is no profile there.
   static TProfilePtr loadProfile(const std::string& path);
   static std::string listPath();
+  // Removes the files that saves killed half-way left behind (in the
+  // settings folder, the profile folder and each profile's folder).
+  static void removeLeftoverTemporaries();
+  // The file in the folder of a deleted profile (or of a renamed profile's
+  // old name), so that the folder is not listed again by itself.
+  static constexpr const char* kUnlistedMark = "left-off-the-list.txt";
   // The texts and files the list and the profiles read.
   static void checkContent(ContentCheck& check);
 
@@ -72,6 +79,17 @@ class TProfileManager : public TLevelPlayers {
   std::string txtNotSaved;  // told when saving the progress fails
 
  private:
+  // A listed profile that could not be loaded: kept on the list as it was.
+  struct ListEntry {
+    std::string name, folder;
+  };
+  void _loadListed(const TRCMFile& list, const std::string& wanted);
+  void _addLoaded(const TProfilePtr& loaded, const std::string& folder, const std::string& name);
+  bool _folderListed(const std::string& folder) const;
+  // Profile folders with a profile file that the list does not name, but
+  // for those of deleted profiles.
+  std::vector<std::string> _unlistedFolders() const;
+  static void _markUnlisted(const std::string& folder, const std::string& why);
   // A folder for a profile of that name that no listed profile uses and no
   // deleted profile left on disk (except `keep`, the profile's own).
   std::string _freeFolderFor(const std::string& name, const TProfile* keep) const;
@@ -82,6 +100,9 @@ class TProfileManager : public TLevelPlayers {
 
   TSaveFile listFile_;
   bool newSaveFailure_ = false;
+  std::vector<ListEntry> unreadable_;
+  int listedNames_ = 0;       // names on the list as loaded or last saved
+  int deletedSinceSave_ = 0;  // profiles the player deleted since then
 };
 
 // The profile manager of the run.

@@ -16,6 +16,9 @@ class TQuestTable {
   virtual int cardsLeft() const = 0;
   // Ends the celebration salvos and the balls dropping into the sea.
   virtual void clearSalvos() = 0;
+  // The level handed over next opens with the stage's objectives, as a
+  // stage's first level does (a resumed voyage).
+  virtual void showObjectivesFirst() = 0;
 };
 
 inline TQuestTable* questTable() { return RunSlot<TQuestTable>::get(); }

@@ -29,7 +29,10 @@ std::unique_ptr<TRCMFile> ContentCheck::readData(const std::string& path, const 
 void ContentCheck::reading(const std::string& file, const std::string& from, const std::string& key,
                            const std::function<void()>& body) {
   LogSink previous = setLogSink([&](const LogLine& line) {
-    if (line.level != LogLevel::kInfo) problem(file, line.text, from, key);
+    if (line.level == LogLevel::kInfo) return;
+    // Readers name their file first; the problem names it already.
+    const std::string named = file + ": ";
+    problem(file, line.text.rfind(named, 0) == 0 ? line.text.substr(named.size()) : line.text, from, key);
   });
   try {
     body();

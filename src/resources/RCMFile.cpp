@@ -1,6 +1,7 @@
 #include "resources/RCMFile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <locale.h>
@@ -255,7 +256,7 @@ std::unique_ptr<TRCMFile> loadDataFile(const std::string& path) {
 }
 
 int TRCMFile::errorMsg(const std::string& text) const {
-  logWarning("data", "Napotkano problem : " + text);
+  logWarning("data", (_path.empty() ? std::string("A data file") : _path) + ": " + text);
   return 0;
 }
 
@@ -265,11 +266,14 @@ int TRCMFile::Load(const std::string& path) {
   _grupa = std::make_unique<TRCMGroup>();
   auto text = files::isFile(path) ? files::readText(path) : std::nullopt;
   if (!text) {
-    errorMsg("Nie znaleziono pliku : " + path);
+    errorMsg("cannot be read (missing or not a file)");
     return 0;
   }
   _txt = std::move(*text);
-  if (_txt.empty()) return 0;
+  if (_txt.empty()) {
+    errorMsg("is empty");
+    return 0;
+  }
   if (!checkTxt()) return 0;
   _grupa = readAll(_txt, "MAINGROUP");
   return 0;
@@ -295,7 +299,7 @@ int TRCMFile::checkGroups() const {
     }
   }
   if (open != close) {
-    errorMsg("Blad nawiasow klamrowych! \"{\" - " + std::to_string(open) + " \"}\" - " + std::to_string(close));
+    errorMsg("its braces do not match: " + std::to_string(open) + " \"{\" against " + std::to_string(close) + " \"}\"");
     return 0;
   }
   if (deepest > kMaxDepth) {
@@ -438,6 +442,18 @@ float TRCMFile::getFloat(const std::string& path, int index, int flag) const {
   return static_cast<float>(parseDataNumber(entry->_value[static_cast<size_t>(index)]));
 }
 
+std::optional<double> TRCMFile::storedNumber(const std::string& path, int index) const {
+  auto names = splitPath(path);
+  TRCMGroup* group = getGroup(names);
+  TRCMEntry* entry = group ? group->getEntry(names.back()) : nullptr;
+  if (!entry || index < 0 || static_cast<size_t>(index) >= entry->_value.size()) return std::nullopt;
+  const std::string text(trimBlanks(entry->_value[static_cast<size_t>(index)]));
+  char* end = nullptr;
+  const double value = strtod_l(text.c_str(), &end, cLocale());
+  if (text.empty() || end != text.c_str() + text.size()) return std::nan("");
+  return value;
+}
+
 int TRCMFile::valueCount(const std::string& path) const {
   auto names = splitPath(path);
   TRCMGroup* group = getGroup(names);
@@ -450,22 +466,28 @@ int TRCMFile::printAll() const {
   return 0;
 }
 
-int TRCMFile::save(const std::string& path) const {
+std::optional<std::string> TRCMFile::bytes(const std::string& path) const {
   const std::string badName = unwritableName(*_grupa, "");
   if (!badName.empty()) {
     logError("data", "Cannot write " + path + ": the name \"" + badName +
                          "\" begins or ends with a blank, which reading drops");
-    return 0;
+    return std::nullopt;
   }
   std::string text;
   for (const auto& e : _grupa->_listaWpisow) text += e->toTxt() + "\n";
   for (const auto& g : _grupa->_listaGrup) text += g->save("");
-  const std::string bytes = textcodec::encode(text);
-  if (textcodec::decode(bytes) != text) {
+  std::string encoded = textcodec::encode(text);
+  if (textcodec::decode(encoded) != text) {
     logError("data", "Cannot write " + path + ": it holds text that is not valid UTF-8");
-    return 0;
+    return std::nullopt;
   }
-  if (!files::writeAtomic(path, bytes)) {
+  return encoded;
+}
+
+int TRCMFile::save(const std::string& path) const {
+  const auto encoded = bytes(path);
+  if (!encoded) return 0;
+  if (!files::writeAtomic(path, *encoded)) {
     logWarning("data", "Cannot write " + path);
     return 0;
   }

@@ -35,6 +35,7 @@
 // own entries ahead of its groups; a name with a blank at either end (the
 // reader trims names) or text that is not valid UTF-8 makes save refuse the file.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,6 +77,9 @@ class TRCMFile {
   // when it could not be written or was refused (see above; the old file is
   // then left as it was and the reason logged).
   int save(const std::string& path) const;
+  // The bytes save() would write, or nothing when it would refuse the tree
+  // (said in the log, naming `path`).
+  std::optional<std::string> bytes(const std::string& path) const;
   int Load(const std::string& path);
   int checkGroups() const;
   int checkTxt();
@@ -93,6 +97,9 @@ class TRCMFile {
 
   // Convenience for readers: the integer part of a value (0 when missing).
   int getInt(const std::string& path, int index = 0) const { return static_cast<int>(getFloat(path, index)); }
+  // The number stored at `path`: nothing when the entry (or that value) is
+  // missing; not-a-number when it holds anything but a number (text, "nan").
+  std::optional<double> storedNumber(const std::string& path, int index = 0) const;
   // Number of values of an entry (0 when missing).
   int valueCount(const std::string& path) const;
 

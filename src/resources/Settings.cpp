@@ -32,17 +32,6 @@ const SettingKey kKeys[] = {
     {"numerRewersu", &TSettings::numerRewersu, nullptr, -1e9, 1e9, 0},
 };
 
-// The number an entry holds, or nothing when it is missing or not a number.
-std::optional<double> storedNumber(const TRCMFile& file, const std::string& key) {
-  const std::string text(trimBlanks(file.getString(key)));
-  if (text.empty()) return std::nullopt;
-  const char first = text[0];
-  if (!((first >= '0' && first <= '9') || first == '-' || first == '+' || first == '.')) return std::nullopt;
-  const double value = parseDataNumber(text);
-  if (std::isnan(value)) return std::nullopt;
-  return value;
-}
-
 std::string shown(const SettingKey& k, double value) {
   return k.whole ? std::to_string(static_cast<long long>(value)) : formatDataNumber(static_cast<float>(value));
 }
@@ -52,21 +41,29 @@ std::string shown(const SettingKey& k, double value) {
 TSettings& settings() { return runObject<TSettings>("settings"); }
 
 void TSettings::load(const std::string& path) {
-  auto file = files::readAll(path) ? loadDataFile(path) : nullptr;
+  const bool exists = files::readAll(path).has_value();
+  auto file = exists ? loadDataFile(path) : nullptr;
+  // A file without its group (empty, cut short, not a settings file) gives
+  // the defaults, as a missing one does.
+  if (file && !file->_grupa->getGroup("settings")) file = nullptr;
   std::string repaired;
   for (const SettingKey& k : kKeys) {
-    const std::optional<double> stored = file ? storedNumber(*file, "settings::" + std::string(k.key)) : std::nullopt;
-    double value = stored.value_or(k.fallback);
+    // A readable file that lacks a key reads it as 0; a value that is no
+    // number takes the default.
+    const std::optional<double> stored = file ? file->storedNumber("settings::" + std::string(k.key)) : std::nullopt;
+    const bool damaged = stored && !std::isfinite(*stored);
+    double value = !file ? k.fallback : !stored ? 0 : damaged ? k.fallback : *stored;
     if (k.whole) value = std::trunc(value);
     // Quiet volumes are silence, as the sliders treat them.
     if (k.real && value < 0.05) value = 0;
     const double bounded = std::fmin(std::fmax(value, k.lowest), k.highest);
-    if (file && (!stored || bounded != value))
+    if (file && (damaged || bounded != value))
       repaired += (repaired.empty() ? "" : ", ") + std::string(k.key) + " = " + shown(k, bounded);
     if (k.whole) this->*k.whole = static_cast<int>(bounded);
     else this->*k.real = static_cast<float>(bounded);
   }
-  if (!file) logWarning("settings", "The settings file '" + path + "' cannot be read; the default settings are used.");
+  if (!exists) logWarning("settings", "The settings file '" + path + "' cannot be read; the default settings are used.");
+  else if (!file) logWarning("settings", "The settings file '" + path + "' is damaged; the default settings are used.");
   else if (!repaired.empty()) logWarning("settings", "The settings file '" + path + "' is damaged; used " + repaired + ".");
 }
 

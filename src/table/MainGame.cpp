@@ -126,6 +126,8 @@ void TMainGame::setLevel(const TLevelPtr& newLevel) {
 
 void TMainGame::prepare() {
   _load();
+  // A quest resumes where its level was left: on this table.
+  if (TProfile* p = currentProfile(); p && p->playsQuest() && level && level == p->questLevel) p->where = "Main-GAME";
   wynik.clear();
   _exit = 0;
   fade = 1;
@@ -492,10 +494,23 @@ void TMainGame::_readObjectives() {
   hud.setObjectives(std::move(lines));
 }
 
-void TMainGame::_showStageObjectives() {
-  // The goals of a stage are shown once, as its first level is dealt.
+float TMainGame::bestMultiplier() const {
   const TProfile* p = currentProfile();
-  if (!isNewLevel || !p || !p->playsQuest() || p->levelID != 1 || !p->stage || p->stage->objectives.empty()) return;
+  return p ? p->multiplier : bestMultiplier_;
+}
+
+void TMainGame::setBestMultiplier(float value) {
+  if (TProfile* p = currentProfile()) p->multiplier = value;
+  else bestMultiplier_ = value;
+}
+
+void TMainGame::_showStageObjectives() {
+  // The goals of a stage are shown as its first level is dealt, and when a
+  // voyage is resumed on the table.
+  const TProfile* p = currentProfile();
+  const bool wanted = (isNewLevel && p && p->levelID == 1) || objectivesFirst_;
+  objectivesFirst_ = false;
+  if (!wanted || !p || !p->playsQuest() || !p->stage || p->stage->objectives.empty()) return;
   if (TShowObjectives* panel = RunSlot<TShowObjectives>::get()) panel->mainloop(this);
 }
 

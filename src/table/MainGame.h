@@ -39,6 +39,7 @@ class TMainGame : public TEkran, public TEffectTable, public TCardTable, public 
   // Takes the level to play: its cover check as dealt, state "BEGIN", the
   // cards updated once, its magic faces marked.
   void setLevel(const TLevelPtr& newLevel) override;
+  void showObjectivesFirst() override { objectivesFirst_ = true; }
   bool playing() const override { return tablePlays(); }
   int cardsLeft() const override { return level ? static_cast<int>(level->cards.size()) : 0; }
   void clearSalvos() override {
@@ -103,8 +104,9 @@ class TMainGame : public TEkran, public TEffectTable, public TCardTable, public 
   int longestDrive() const override { return level ? level->longestDrive : 0; }
   void setLongestDrive(int value) override;
   bool ownsItem(const std::string& pwrId) const override;
-  float bestMultiplier() const override { return bestMultiplier_; }
-  void setBestMultiplier(float value) override { bestMultiplier_ = value; }
+  // The player's best multiplier ever (the profile's), raised as a trail lands.
+  float bestMultiplier() const override;
+  void setBestMultiplier(float value) override;
   void playSound(const std::string& name) override;
   void create5MultiplierEffect() override;
   void create7MultiplierEffect() override;
@@ -128,6 +130,7 @@ class TMainGame : public TEkran, public TEffectTable, public TCardTable, public 
 
   int lastCardIsFromDeck = 0;
   int isNewLevel = 0;
+  bool objectivesFirst_ = false;  // a resumed level opens with the stage's objectives
   int64_t clickTime = 0;
   int EVENT_COMBO_END = 0;
   int EVENT_CardTapped = 0, EVENT_StormCardTapped = 0, EVENT_DeckTapped = 0, EVENT_CardsMissed = 0;
@@ -172,7 +175,7 @@ class TMainGame : public TEkran, public TEffectTable, public TCardTable, public 
   std::string levelPath_;  // the file of the level in play, for a restart
   bool levelEnded_ = false;
   bool endLevelNextFrame_ = false;
-  float bestMultiplier_ = 1;
+  float bestMultiplier_ = 1;  // without a player
   int64_t nextPerfectCard_ = 0;
   int drivesJudged_ = 0;
   float playSeconds_ = 0;  // time in play (state "NORMAL"), for the summary

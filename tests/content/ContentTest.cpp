@@ -58,7 +58,7 @@ TEST(Content, BrokenContentIsNamedWithWhatAskedForIt) {
       {"a text line", [](GameFolderCopy& g) { g.write("txt/en/popup.txt", "Yes\n"); },
        "txt/en/popup.txt: has 1 lines, line 3 is read (message pop-up texts)"},
       {"a broken data file", [](GameFolderCopy& g) { g.write("data/backgrounds/background-3.dat", "background {\n"); },
-       "data/backgrounds/background-3.dat: Napotkano problem"},
+       "data/backgrounds/background-3.dat: its braces do not match"},
       {"a generated picture at another size",
        [](GameFolderCopy& g) { g.write("gfx/icon.png", *files::readAll(std::string(QUILLMERE_GAME_DIR) + "/gfx/point.png")); },
        "gfx/icon.png: 3x3, the manifest lists 64x64 (start-up window icon)"},

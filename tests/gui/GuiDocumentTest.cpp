@@ -111,19 +111,19 @@ TEST_F(GuiDocument, EveryMistakeIsReportedWithItsMessageAndLoadingGoesOn) {
     const char* document;
     const char* message;
   } cases[] = {
-      {"BUTTON a { POSITION = \"1 2\" TXT }", "Nieprawidlowy wpis :TXT"},
-      {"BUTTON a extra { }", "Nieprawidlowy wpis :extra"},
+      {"BUTTON a { POSITION = \"1 2\" TXT }", "Invalid entry: TXT"},
+      {"BUTTON a extra { }", "Invalid entry: extra"},
       {"THEME t { }", "No path for theme file!"},
       {"THEME t { URL = \"gfx/nowhere.txt\" }", "Can't find Theme file : 'gfx/nowhere.txt'!"},
-      {"FONT f { SIZE = 12 }", "Nie podano scierzki do czcionki."},
-      {"TEXT t { FONT = \"nope\" }", "Nie znaleziono czcionki : nope"},
+      {"FONT f { SIZE = 12 }", "The font names no file (URL)."},
+      {"TEXT t { FONT = \"nope\" }", "Font not found: nope"},
       {"BUTTON b { TYP = \"ROUND_BUTTON\" }", "Unknown button type : 'ROUND_BUTTON' !"},
       {"BUTTON b { TYP = \"ANIM_BUTTON\" SCHEMAT = \"OVER 1 2\" }",
-       "Blad! Nie okreslono znacznika animacji [NORMAL] w schemacie:OVER 1 2"},
+       "The animation scheme names no NORMAL animation: OVER 1 2"},
       {"BUTTON b { TYP = \"ANIM_BUTTON\" SCHEMAT = \"NORMAL 1 A 1 B 1 C 1 D 1 E 1 F 1 G 1 H 1 I 1 J 1\" }",
-       "Nie mozna dodac wiecej niz 10 animacji!"},
-      {"ANIM a { SCHEMAT = \"NORMAL 1 2\" }", "Nieprawidlowa definicja schematu : NORMAL 1 2"},
-      {"ANIM a { SCHEMAT = \"[ WAVE 100 ] 1 2\" }", "Schemat '[ WAVE 100 ] 1 2' - nie uwzglednil animacji NORMAL!"},
+       "An object holds at most 10 animations"},
+      {"ANIM a { SCHEMAT = \"NORMAL 1 2\" }", "Invalid animation scheme: NORMAL 1 2"},
+      {"ANIM a { SCHEMAT = \"[ WAVE 100 ] 1 2\" }", "The animation scheme '[ WAVE 100 ] 1 2' has no NORMAL animation"},
       {"BUTTON a { GFX = \"gfx/none.png\" }", "Can't find picture file : 'gfx/none.png'!"},
       {"SHIP s { }", "Unknown object kind : 'SHIP' !"},
       {"TEXT t { WINDOW = \"w\" }", "No window 'w' for object 't'!"},
@@ -159,7 +159,7 @@ TEXT t { FONT = "missing" }
 TEXT u { FONT = "missing" }
 )");
   EXPECT_EQ(errors, (std::vector<std::string>{"Can't find picture file : 'gfx/none.png'!",
-                                              "Nie znaleziono czcionki : missing"}));
+                                              "Font not found: missing"}));
   ASSERT_NE(gui->getItemAs<TButton>("b"), nullptr);
   EXPECT_EQ(gui->getItemAs<TButton>("b")->_image, nullptr);
   frame(*gui, 3);

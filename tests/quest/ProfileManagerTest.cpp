@@ -155,10 +155,11 @@ TEST_F(ProfileManagerTest, TheCurrentProfileIsTheOneTheListNamesAndAMissingOneIs
   manager_->save();
   EXPECT_EQ(restart().profile->name, "ANNE");
 
+  // Its folder gone, the current player is left out; the first listed plays.
   std::filesystem::remove_all(manager_->profiles[1]->folderPath());
   TProfileManager& m = restart();
   EXPECT_EQ(m.profiles.size(), 2u);
-  EXPECT_EQ(m.profile, nullptr);
+  EXPECT_EQ(m.profile, m.profiles[0]);
 }
 
 TEST_F(ProfileManagerTest, APlayerIsToldOnceWhenProgressCannotBeSaved) {

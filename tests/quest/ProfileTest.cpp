@@ -365,9 +365,9 @@ TEST_F(ProfileTest, ResumingNeedsOnlyToKnowWhereThePlayerIs) {
     int resumable;
     const char* screen;
   } cases[] = {
-      {"", false, 0, "NEW-QUEST"},       {"", true, 1, "NEW-QUEST"},
-      {"MAPA", false, 1, "MAPA"},        {"Main-GAME", true, 1, "Main-GAME"},
-      {"Main-GAME", false, 1, "MAPA"},   {"  ", false, 0, "NEW-QUEST"},
+      {"", false, 0, "MAPA"},            {"", true, 1, "MAIN-GAME"},
+      {"MAPA", false, 1, "MAPA"},        {"Main-GAME", true, 1, "MAIN-GAME"},
+      {"Main-GAME", false, 1, "MAPA"},   {"  ", false, 0, "MAPA"},
   };
   for (const Case& c : cases) {
     TProfile& p = select(5, 2);

@@ -12,7 +12,9 @@ class FakeTable : public TQuestTable {
   bool playing() const override { return true; }
   int cardsLeft() const override { return 0; }
   void clearSalvos() override {}
+  void showObjectivesFirst() override { ++objectivesFirst; }
   std::vector<TLevelPtr> given;
+  int objectivesFirst = 0;
 };
 
 class QuestStepsTest : public QuestFixture {
@@ -20,32 +22,45 @@ class QuestStepsTest : public QuestFixture {
   ScopedRunObject<FakeTable, TQuestTable> table_;
 };
 
-TEST_F(QuestStepsTest, ResumingGoesWhereThePlayerLeftAndNeverHandsTheTableNothing) {
+// Resuming resumes: a level in progress goes on on the table (opening with
+// the stage's objectives), a finished level leads on to the next, anything
+// else to the map; a new voyage only when the player asks for one.
+TEST_F(QuestStepsTest, ResumingGoesWhereThePlayerLeftAndNeverStartsANewVoyage) {
   struct Case {
     const char* what;
     int stage;
     const char* where;
-    bool levelInProgress;
+    bool levelInProgress, levelFinished;
     const char* next;
     size_t handed;
   } cases[] = {
-      {"a table saved empty", 5, "Main-GAME", false, "MAPA", 0},
-      {"a table in progress", 5, "Main-GAME", true, "Main-GAME", 1},
-      {"on the map", 8, "MAPA", false, "MAPA", 0},
-      {"the tutorial deals its level again", 0, "Main-GAME", false, "Main-GAME", 1},
-      {"nothing started", 3, "", false, "NEW-QUEST", 0},
+      {"a table saved empty", 5, "Main-GAME", false, false, "MAPA", 0},
+      {"a table in progress", 5, "Main-GAME", true, false, "MAIN-GAME", 1},
+      {"a table in progress, its screen lost", 5, "", true, false, "MAIN-GAME", 1},
+      {"a table in progress, its screen damaged", 5, "  ", true, false, "MAIN-GAME", 1},
+      {"a level finished and paid", 5, "Main-GAME", false, true, "GET-NEXT-LEVEL", 0},
+      {"a level finished, its screen lost", 5, "", false, true, "GET-NEXT-LEVEL", 0},
+      {"on the map", 8, "MAPA", false, false, "MAPA", 0},
+      {"on the map after an earlier try of the stage", 8, "MAPA", false, true, "MAPA", 0},
+      {"the tutorial deals its level again", 0, "Main-GAME", false, false, "MAIN-GAME", 1},
+      {"nothing on the table, no screen", 3, "", false, false, "MAPA", 0},
   };
   for (const Case& c : cases) {
     TProfile& p = select(c.stage, 2);
     p.where = c.where;
     p.score = 5000;
-    p.tryb = "FREE-PLAY";
     if (c.levelInProgress) p.loadMyLevel();
+    if (c.levelFinished) p.UPDATE_levelAndStage(300);
+    p.tryb = "FREE-PLAY";
+    const auto stagesBefore = p.stages.size();
     table_->given.clear();
+    table_->objectivesFirst = 0;
     EXPECT_EQ(Control::RESUME_Quest(), c.next) << c.what;
     EXPECT_EQ(table_->given.size(), c.handed) << c.what;
+    EXPECT_EQ(table_->objectivesFirst, static_cast<int>(c.handed)) << c.what << ": the objectives open a resumed table";
     for (const TLevelPtr& level : table_->given) EXPECT_NE(level, nullptr) << c.what;
     EXPECT_EQ(p.score, 5000) << c.what << ": resuming keeps the gold";
+    EXPECT_EQ(p.stages.size(), stagesBefore) << c.what << ": resuming keeps the records";
     EXPECT_EQ(p.tryb, "QUEST");
   }
 }

@@ -106,7 +106,10 @@ TEST_F(SettingsFile, DamagedFilesFallBackToTheDefaultsAndSaySo) {
       {"empty", "", true},
       {"cut in the middle", std::string(kDefaultSettings).substr(0, 40), true},
       {"garbage", "\xFF\xFE garbage {{{", true},
-      {"words for numbers", "settings {\n\tfullScreen = yes\n\tmusicVolume = loud\n\tcardSet = nan\n}\n", true},
+      {"words for numbers",
+       "settings {\n\tfullScreen = yes\n\twideScreen = 0\n\tcustomCursor = 0\n\tmusicVolume = loud\n"
+       "\tsoundVolume = inf\n\tcardSet = nan\n\tnumerRewersu = 0\n}\n",
+       true},
       {"group of another name", "options {\n\tfullScreen = 0\n\tmusicVolume = 0.1\n}\n", true},
   };
   for (const Case& c : cases) {
@@ -134,15 +137,20 @@ TEST_F(SettingsFile, ValuesOutOfRangeTakeTheNearestBound) {
       << log.text();
 }
 
-TEST_F(SettingsFile, AMissingValueTakesItsDefaultWhileTheOthersStay) {
+// A readable file that lacks a key reads it as 0: an older file without
+// "fullScreen" opens a window, it does not force full screen.
+TEST_F(SettingsFile, AMissingKeyOfAReadableFileReadsAsZero) {
   writeSettings("settings {\n\twideScreen = 1\n\tmusicVolume = 0.25\n}\n");
   LogCapture log;
   const TSettings& s = loaded();
-  EXPECT_EQ(s.fullScreen, 1) << "a missing value is the default, full screen";
+  EXPECT_EQ(s.fullScreen, 0);
   EXPECT_EQ(s.wideScreen, 1);
+  EXPECT_EQ(s.customCursor, 0);
   EXPECT_FLOAT_EQ(s.musicVol, 0.25f);
-  EXPECT_FLOAT_EQ(s.soundVol, 0.5f);
-  EXPECT_EQ(log.countContaining("fullScreen = 1"), 1) << log.text();
+  EXPECT_FLOAT_EQ(s.soundVol, 0);
+  EXPECT_EQ(s.cardSetId, 1) << "card set 0 is the first";
+  EXPECT_EQ(s.numerRewersu, 0);
+  EXPECT_EQ(log.countContaining("fullScreen"), 0) << "a missing key is no damage\n" << log.text();
 }
 
 TEST_F(SettingsFile, AFolderThatCannotBeWrittenGivesTheDefaultsAndSaysSo) {
