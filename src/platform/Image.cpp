@@ -50,6 +50,8 @@ std::optional<Pixels> decodeFile(const std::string& path) {
     logWarning("picture", "Picture '" + path + "' cannot be read: " + decoded.error);
     return std::nullopt;
   }
+  if (!decoded.warning.empty())
+    logWarning("picture", "Picture '" + path + "' is damaged (" + decoded.warning + "); shown as far as it could be read");
   return std::move(decoded.pixels);
 }
 

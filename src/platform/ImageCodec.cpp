@@ -193,6 +193,7 @@ struct JpegError {
   jpeg_error_mgr base;
   std::jmp_buf jump;
   char message[JMSG_LENGTH_MAX];
+  char warning[JMSG_LENGTH_MAX];  // the first sign of damaged data, if any
 };
 
 void jpegErrorExit(j_common_ptr cinfo) {
@@ -202,6 +203,13 @@ void jpegErrorExit(j_common_ptr cinfo) {
 }
 
 void jpegSilence(j_common_ptr, int) {}
+
+// Trace messages are dropped; the first warning (damaged data, the file cut
+// short: the rest is filled in grey) is kept to be told.
+void jpegKeepWarning(j_common_ptr cinfo, int level) {
+  auto* err = reinterpret_cast<JpegError*>(cinfo->err);
+  if (level < 0 && !err->warning[0]) (*cinfo->err->format_message)(cinfo, err->warning);
+}
 
 Size jpegSize(std::string_view bytes) {
   jpeg_decompress_struct cinfo{};
@@ -237,7 +245,7 @@ Decoded decodeJpeg(std::string_view bytes) {
   JpegError err{};
   cinfo.err = jpeg_std_error(&err.base);
   err.base.error_exit = jpegErrorExit;
-  err.base.emit_message = jpegSilence;
+  err.base.emit_message = jpegKeepWarning;
   Pixels* pixels = new Pixels();
   std::vector<uint8_t>* row = new std::vector<uint8_t>();
 
@@ -278,6 +286,7 @@ Decoded decodeJpeg(std::string_view bytes) {
   }
   jpeg_finish_decompress(&cinfo);
   jpeg_destroy_decompress(&cinfo);
+  result.warning = err.warning;
   result.pixels = std::move(*pixels);
   delete pixels;
   delete row;

@@ -11,6 +11,8 @@ namespace imagecodec {
 struct Decoded {
   std::optional<Pixels> pixels;
   std::string error;  // why decoding failed, when it did
+  // Decoded all the same, but damaged (a JPEG cut short): what was wrong.
+  std::string warning;
 };
 
 // The size a picture's header gives, read without decoding its pixels.

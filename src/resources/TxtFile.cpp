@@ -1,6 +1,7 @@
 #include "resources/TxtFile.h"
 
 #include "core/Globals.h"
+#include "core/Log.h"
 #include "platform/Fatal.h"
 #include "platform/Files.h"
 
@@ -35,10 +36,19 @@ std::shared_ptr<TTxtFile> loadTxtFile(const std::string& path) {
   if (!text) fatalError("Cannot read the text file '" + real + "'.");
   auto file = std::make_shared<TTxtFile>();
   file->txt = splitLines(*text);
+  file->path = real;
   return file;
 }
 
 std::string txtLine(const TTxtFile& file, int n) {
-  if (n < 1 || n > file.lines()) return kBeyondTextArray;
+  if (n < 1 || n > file.lines()) {
+    // A damaged or shortened file shows a marker in place of its text: the
+    // file is named once.
+    if (!file.toldShort && !file.path.empty())
+      logWarning("text", file.path + ": has " + std::to_string(file.lines()) + " lines, line " + std::to_string(n) +
+                             " is read");
+    file.toldShort = true;
+    return kBeyondTextArray;
+  }
   return file.txt[static_cast<size_t>(n - 1)];
 }

@@ -9,6 +9,8 @@ class TTxtFile {
  public:
   int lines() const { return static_cast<int>(txt.size()); }
   std::vector<std::string> txt;
+  std::string path;             // the file read, for messages
+  mutable bool toldShort = false;  // a line beyond its end was asked for (said once)
 };
 
 // Text shown in place of a line the file does not have.

@@ -31,8 +31,8 @@ TEST_F(ControlRouting, IdsAreCaseInsensitiveAndUnknownOnesGoBackToTheMenu) {
       {"main-menu", "END"},        {"Main-Menu", "END"},       {"no-such-screen", "MAIN-MENU"},
       {"", "MAIN-MENU"},           {"MORE", "MAIN-MENU"},      {"base", "MAIN-MENU"},
       // The menu made the first profile: a new quest opens with its story,
-      // and with no voyage under way there is nothing to resume.
-      {"NEW-QUEST", "STORY"},      {"resume-quest", "NEW-QUEST"},
+      // and resuming it goes to the harbour's first table.
+      {"NEW-QUEST", "STORY"},      {"resume-quest", "MAIN-GAME"},
   };
   for (const Route& r : routes) {
     currentScreen = r.id;

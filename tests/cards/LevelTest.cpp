@@ -186,7 +186,7 @@ TEST_F(Level, DiceCardStaysOffTheTopUnlessTheDeckHoldsNothingElse) {
   TLevelPtr dice = loadLevelFile(writeLevel(row(4), {1000, 1000}), 1, 0, 0);
   ASSERT_FALSE(dice->deck.empty());
   EXPECT_EQ(dice->deck.front()->id, 1000);
-  EXPECT_EQ(log.countContaining("Wystapila karta Eventow na wierzchu decku!"), 1);
+  EXPECT_EQ(log.countContaining("The deck holds nothing but event cards"), 1);
 }
 
 TEST_F(Level, DriveMultiplierNeverLoadsBelowOne) {

@@ -199,7 +199,7 @@ TEST_F(ButtonHover, WithoutAnOverAnimationAnAnimatedButtonStaysNormal) {
   frame(*gui, 10);
   EXPECT_EQ(b->aktAnim, b->_animNormal);
   b->playAnim("nothing");
-  EXPECT_EQ(errors.back(), "Podanej nazwy animacji nie ma na liscie animacji obiektu! Nazwa :nothing");
+  EXPECT_EQ(errors.back(), "The object has no animation named nothing");
   EXPECT_EQ(b->aktAnim, b->_animNormal);
 }
 
