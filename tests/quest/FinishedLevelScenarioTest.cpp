@@ -1,5 +1,5 @@
-// A stage's first level played to its end in the booted game, paid, and the
-// voyage sailed on to level 2; then the game is sent SIGTERM, as a desktop
+// A stage sailed to from the chart, its first level played to its end in the
+// booted game and paid, and the voyage sailed on to level 2; then the game is sent SIGTERM, as a desktop
 // does at logout. It ends like a quit, saving; after a restart the finished
 // level is recorded with its pay, the gold is paid once, and "continue"
 // resumes level 2 on the table.
@@ -18,6 +18,8 @@
 #include "quest/LevelEndScreen.h"
 #include "quest/LevelManager.h"
 #include "quest/ProfileManager.h"
+#include "screens/LogScreen.h"
+#include "screens/Mapa.h"
 #include "support/GameSession.h"
 #include "support/LogCapture.h"
 #include "table/Flights.h"
@@ -51,16 +53,18 @@ class FinishedLevelScenario : public GameSession {
 };
 
 TEST_F(FinishedLevelScenario, SigtermAfterSailingOnKeepsTheFinishedLevelAndItsPay) {
-  // A voyage at the start of stage 1, left on its table.
+  // A voyage past the harbour's lessons, on the chart.
   ASSERT_EQ(play("MAIN-MENU",
                  [](int) {
                    TProfile* p = currentProfile();
                    if (!p || upperAscii(currentScreen) != "MAIN-MENU") return;
-                   p->tryb = "QUEST";
-                   p->stageID = 1;
-                   p->levelID = 1;
-                   p->loadMyLevel();
-                   p->where = "Main-GAME";
+                   p->QUEST_startNew();
+                   auto harbour = std::make_shared<TStageData>();
+                   harbour->id = 0;
+                   harbour->passed = harbour->allReadyPassed = 1;
+                   p->stages.push_back(harbour);
+                   p->stageID = 0;
+                   p->where = "MAPA";
                    quitGame();
                  }),
             0);
@@ -68,9 +72,26 @@ TEST_F(FinishedLevelScenario, SigtermAfterSailingOnKeepsTheFinishedLevelAndItsPa
   int goldPaid = -1, goldBefore = -1, nextAction = 0;
   bool signalled = false;
   LogCapture log;
+  int stage = -1;
+  bool sailed = false;
   const int code = play("RESUME-QUEST", [&](int frame) {
     TProfile* p = currentProfile();
     if (!p || !RunSlot<TMainGame>::get()) return;
+    // Set sail from the chart; the ship's log writes the stage's first entry.
+    if (upperAscii(currentScreen) == "MAPA") {
+      TLogScreen& log = logScreen();
+      if (log.ekran == &mapa() && log.backP >= 1 && frame % 20 == 0) {
+        TGuiObject* ok = log.Gui->getItem("OK");
+        Input::injectClick(ok->dim.x, ok->dim.y);
+      }
+      if (!sailed && mapa().fade == 0 && mapa().dFade == 0 && log.ekran == nullptr) {
+        TGuiObject* play = mapa().Gui->getItem("play");
+        Input::injectClick(play->dim.x, play->dim.y);
+        sailed = true;
+      }
+      return;
+    }
+    stage = p->stageID;
     if (goldBefore < 0) goldBefore = p->score;
     TMainGame& t = mainGame();
     if (TLevelEndScreen* summary = levelEndScreen(); summary && summary->state == "WAIT") {
@@ -101,6 +122,7 @@ TEST_F(FinishedLevelScenario, SigtermAfterSailingOnKeepsTheFinishedLevelAndItsPa
     nextAction = frame + 36;
   });
   EXPECT_EQ(code, 0) << "SIGTERM ends the game like a quit";
+  ASSERT_GT(stage, 0) << "a stage past the harbour";
   ASSERT_TRUE(signalled);
   ASSERT_GT(goldPaid, 0);
   EXPECT_EQ(log.countContaining("Asked to end"), 1) << log.text();
@@ -113,7 +135,7 @@ TEST_F(FinishedLevelScenario, SigtermAfterSailingOnKeepsTheFinishedLevelAndItsPa
                    TProfile* p = currentProfile();
                    if (!p || upperAscii(currentScreen) != "MAIN-MENU") return;
                    gold = p->score;
-                   if (const TStageData* record = p->getStageData(1)) {
+                   if (const TStageData* record = p->getStageData(stage)) {
                      records = static_cast<int>(record->levels.size());
                      if (const TLevelData* first = record->getLevelData(1)) levelPay = first->scores;
                    }

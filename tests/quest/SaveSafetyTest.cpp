@@ -208,7 +208,9 @@ TEST_F(SaveSafety, DamagedFilesLoseNoPlayerAndNoVoyage) {
          EXPECT_EQ(t.m().profile->name, "BEN");
        },
        [list](SaveSafety&) {
-         EXPECT_EQ(loadDataFile(list)->getFloat("Profiles::i"), 2) << "ANNE is still listed\n" << readFile(list);
+         const auto file = loadDataFile(list);
+         EXPECT_EQ(file->getFloat("Profiles::i"), 2) << readFile(list);
+         EXPECT_EQ(file->getString("Profiles::Profile2", 1), TProfile::folderNameOf("ANNE")) << "ANNE is still listed";
        }},
       {"gold that is not a number",
        [](SaveSafety& t) { rewrite(t.anneFolder() + "/profile.dat", "score = [0-9.]+", "score = nan"); },
