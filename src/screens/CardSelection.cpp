@@ -2,6 +2,7 @@
 
 #include "cards/CardCatalogue.h"
 #include "core/Globals.h"
+#include "core/RunSlot.h"
 #include "frame/Frame.h"
 #include "gui/Gui.h"
 #include "gui/GuiObject.h"

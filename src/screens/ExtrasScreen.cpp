@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Globals.h"
+#include "core/RunSlot.h"
 #include "core/Log.h"
 #include "frame/Frame.h"
 #include "gui/Gui.h"

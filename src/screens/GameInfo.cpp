@@ -1,6 +1,7 @@
 #include "screens/GameInfo.h"
 
 #include "core/Globals.h"
+#include "core/RunSlot.h"
 #include "frame/Frame.h"
 #include "gui/Mouse.h"
 #include "gui/TextLayout.h"

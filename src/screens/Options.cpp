@@ -1,5 +1,6 @@
 #include "screens/Options.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "audio/GlobalSnd.h"

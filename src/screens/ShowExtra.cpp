@@ -1,6 +1,7 @@
 #include "screens/ShowExtra.h"
 
 #include "core/Globals.h"
+#include "core/RunSlot.h"
 #include "frame/Frame.h"
 #include "gui/Gui.h"
 #include "gui/Mouse.h"

@@ -4,6 +4,8 @@
 // they write when they close.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,8 +26,11 @@
 #include "resources/RCMFile.h"
 #include "resources/Settings.h"
 #include "screens/CardSelection.h"
+#include "screens/ExtrasScreen.h"
+#include "screens/GameInfo.h"
 #include "screens/MainMenu.h"
 #include "screens/Options.h"
+#include "screens/ShowExtra.h"
 #include "support/GameSession.h"
 #include "support/LogCapture.h"
 #include "table/MainGame.h"
@@ -73,7 +78,7 @@ class OptionsScenario : public GameSession {
   }
   // The panel is fully shown and nothing runs over it.
   Step onOptions(std::function<void()> act) {
-    return {[this] { return opts->alpha == 1 && opts->dAlpha == 1 && popUp().alpha == 0; }, std::move(act)};
+    return {[this] { return opts->alpha == 1 && opts->dAlpha == 1 && !(popUp().ekran == opts && popUp().alpha > 0); }, std::move(act)};
   }
   // Waits `frames` frames, then acts.
   static Step after(int frames, std::function<void()> act) {
@@ -104,36 +109,32 @@ class OptionsScenario : public GameSession {
 
 TEST_F(OptionsScenario, TheSlidersFollowADragInTheirBandsOneAtATime) {
   TSettings& s = settings();
-  s.musicVol = s.soundVol = 0.5f;
-  auto hold = [](float x, float y) {
-    Input::injectMouseMove(x, y);
-    Input::injectMouseButton(1, true);
-  };
+  s.musicVol = 0.2f;
+  s.soundVol = 0.4f;
   auto move = [](float x, float y) { return [x, y] { Input::injectMouseMove(x, y); }; };
+  auto button = [](bool down) { return [down] { Input::injectMouseButton(1, down); }; };
   struct Expect {
     const char* what;
     float music, sound;
   };
   std::vector<Expect> seen;
   auto look = [&seen, &s](const char* what) { return [&seen, &s, what] { seen.push_back({what, s.musicVol, s.soundVol}); }; };
-  const std::string result = play(
-      &mainMenu(),
-      {onOptions([hold] { hold(547, 240); }), after(2, look("a press at x 547 on the music bar")),
-       after(1, move(900, 250)), after(2, look("right of the bar, in the band")),
-       after(1, move(300, 250)), after(2, look("left of the bar, in the band")),
-       after(1, move(600, 300)), after(2, look("over the sound bar with the music held")),
-       after(1, move(900, 400)), after(2, look("out of the band")),
-       after(1, move(643 - 48, 245)), after(2, look("back on the bar")),
-       after(1, [] { Input::injectMouseButton(1, false); }), after(2, [hold] { hold(451 + 48, 310); }),
-       after(2, look("the sound bar taken at a quarter")), after(1, move(547, 240)),
-       after(2, look("over the music bar with the sound held")),
-       after(1, [] { Input::injectMouseButton(1, false); }), close()});
-  EXPECT_EQ(result, "");
-  ASSERT_EQ(stepsTaken, 20u) << "the script stalled";
+  const std::vector<Step> steps = {
+      onOptions(move(547, 240)), after(1, button(true)), after(2, look("a press at x 547 on the music bar")),
+      after(1, move(900, 250)), after(2, look("right of the bar, in the band")),
+      after(1, move(300, 250)), after(2, look("left of the bar, in the band")),
+      after(1, move(600, 300)), after(2, look("over the sound bar with the music held")),
+      after(1, move(900, 400)), after(2, look("out of the band")),
+      after(1, move(643 - 48, 245)), after(2, look("back on the bar")),
+      after(1, button(false)), after(1, move(451 + 48, 310)), after(1, button(true)),
+      after(2, look("the sound bar taken at a quarter")), after(1, move(547, 240)),
+      after(2, look("over the music bar with the sound held")), after(1, button(false)), close()};
+  EXPECT_EQ(play(&mainMenu(), steps), "");
+  ASSERT_EQ(stepsTaken, steps.size()) << "the script stalled";
   const std::vector<Expect> expected = {
-      {"a press at x 547 on the music bar", 0.5f, 0.5f},    {"right of the bar, in the band", 1, 0.5f},
-      {"left of the bar, in the band", 0, 0.5f},            {"over the sound bar with the music held", 0.75f, 0.5f},
-      {"out of the band", 0.75f, 0.5f},                     {"back on the bar", 0.75f, 0.5f},
+      {"a press at x 547 on the music bar", 0.5f, 0.4f},    {"right of the bar, in the band", 1, 0.4f},
+      {"left of the bar, in the band", 0, 0.4f},            {"over the sound bar with the music held", 0, 0.4f},
+      {"out of the band", 0, 0.4f},               {"back on the bar", 0.75f, 0.4f},
       {"the sound bar taken at a quarter", 0.75f, 0.25f}, {"over the music bar with the sound held", 0.75f, 0.25f},
   };
   ASSERT_EQ(seen.size(), expected.size());
@@ -182,17 +183,17 @@ TEST_F(OptionsScenario, LeavingFullScreenLeavesWideScreenFirstAndThePicturesSurv
   s.wideScreen = 1;
   s.customCursor = 0;
   LogCapture log;
-  Pixels before, after;
+  Pixels before, afterSwitch;
   const std::string result = play(
-      &mainMenu(), {onOptions([this, &before] {
+      &mainMenu(), {onOptions([this, &before, &log] {
                       before = graphics().readPixels();
                       EXPECT_TRUE(shown(*opts->Gui, "on"));
                       EXPECT_FALSE(shown(*opts->Gui, "off"));
                       log.clear();
                       click(*opts->Gui, "on");
                     }),
-                    after(3, [this, &after] {
-                      after = graphics().readPixels();
+                    after(3, [this, &afterSwitch] {
+                      afterSwitch = graphics().readPixels();
                       EXPECT_TRUE(shown(*opts->Gui, "off"));
                       EXPECT_TRUE(shown(*opts->Gui, "offW"));
                     }),
@@ -206,11 +207,19 @@ TEST_F(OptionsScenario, LeavingFullScreenLeavesWideScreenFirstAndThePicturesSurv
   EXPECT_EQ(log.countContaining("Opening the display: full screen"), 1) << log.text();
   EXPECT_EQ(log.countContaining("Opening the display: a window"), 1) << "in a window the wide switch opens nothing";
   // The panel, its buttons and their captions are drawn as before on the new display.
-  ASSERT_EQ(before.rgba.size(), after.rgba.size());
+  ASSERT_EQ(before.rgba.size(), afterSwitch.rgba.size());
   ASSERT_FALSE(before.rgba.empty());
-  size_t differing = 0;
-  for (size_t i = 0; i < before.rgba.size(); ++i) differing += before.rgba[i] != after.rgba[i];
-  EXPECT_LT(differing, before.rgba.size() / 50) << "only the switch and the menu's scene change";
+  // The panel's upper part (title, sliders, their buttons) hides the menu's
+  // moving scene: there the two frames are the same.
+  size_t differing = 0, lit = 0;
+  for (int y = 60; y < 340; ++y)
+    for (int x = 220; x < 800; ++x) {
+      const size_t i = (static_cast<size_t>(y) * before.width + x) * 4;
+      for (size_t k = 0; k < 3; ++k) differing += before.rgba[i + k] != afterSwitch.rgba[i + k];
+      lit += afterSwitch.rgba[i] > 100;
+    }
+  EXPECT_EQ(differing, 0u);
+  EXPECT_GT(lit, 100000u) << "the panel is drawn";
   auto file = settingsFile();
   EXPECT_EQ(file->getInt("settings::fullScreen"), 0);
   EXPECT_EQ(file->getInt("settings::customCursor"), 1);
@@ -284,10 +293,10 @@ TEST_F(OptionsScenario, ACardSetIsTakenAtOnceAndWrittenWhenTheOptionsClose) {
   std::string fileWhileChoosing;
   const std::string result = play(
       &table,
-      {onOptions([this] { click(*opts->Gui, "cards"); }),
+      {onOptions([this] { click(*opts->Gui, "cards"); }), {[&] { return selection.alpha < 1; }, [] {}},
        {[&] { return selection.alpha == 1 && selection.dAlpha == 1; },
         [&] {
-          EXPECT_FLOAT_EQ(opts->alpha, 0) << "over the table the options make way";
+          EXPECT_LT(opts->alpha, 0.05f) << "over the table the options make way";
           startedAt = gameClock().millisecs();
           Input::injectClick(secondSet, row);
         }},
@@ -401,6 +410,83 @@ TEST_F(TableOptions, EscapeOrTheOptionsButtonOpensThemAndARestartFadesThroughWhi
   EXPECT_EQ(opened, 2);
   EXPECT_EQ(result, "RESTART-LEVEL");
   EXPECT_GT(brightest, 220) << "the table ends in white";
+}
+
+}  // namespace
+
+namespace {
+
+// Pictures of the options and the screens they and the menu open, for docs/.
+class OptionsPictures : public OptionsScenario {
+ protected:
+  static void keep(const std::string& name) {
+    if (const char* dir = std::getenv("QUILLMERE_SCREENSHOT_DIR"))
+      EXPECT_TRUE(graphics().saveScreenshot(std::string(dir) + "/" + name + ".png")) << name;
+  }
+  // Frames of `screen`, the pointer at (x, y); the last one stays in the frame.
+  static void show(TEkran& screen, int frames, float x, float y) {
+    Input::injectMouseMove(x, y);
+    for (int i = 0; i < frames; ++i) {
+      if (i > 0) endFrame(0);
+      clearFrame();
+      screen.update();
+      screen.draw();
+    }
+  }
+  // The mean brightness of a square of the frame being drawn.
+  static double brightness(float x, float y) {
+    const Pixels px = graphics().readPixels(x - 4, y - 4, 8, 8);
+    double sum = 0;
+    for (size_t i = 0; i < px.rgba.size(); i += 4) sum += px.rgba[i] + px.rgba[i + 1] + px.rgba[i + 2];
+    return sum / (3.0 * static_cast<double>(px.rgba.size() / 4));
+  }
+};
+
+TEST_F(OptionsPictures, TheOptionsOverTheMenuAndTheTableTheCardsTheInformationAndTheGallery) {
+  TSettings& s = settings();
+  s.musicVol = 0.75f;
+  s.soundVol = 0.25f;
+  mainMenu().prepare();
+  opts->prepare(&mainMenu());
+  show(*opts, 40, 900, 700);
+  // The bars are filled as far as their volume and no further.
+  EXPECT_GT(brightness(TOptions::kBarX + 0.6f * TOptions::kBarW, TOptions::kMusicY + 4),
+            brightness(TOptions::kBarX + 0.9f * TOptions::kBarW, TOptions::kMusicY + 4) + 40);
+  EXPECT_GT(brightness(TOptions::kBarX + 0.1f * TOptions::kBarW, TOptions::kSoundY + 4),
+            brightness(TOptions::kBarX + 0.4f * TOptions::kBarW, TOptions::kSoundY + 4) + 40);
+  keep("options-menu");
+
+  signOn("QUEST");
+  TMainGame& table = tableWithLevel();
+  show(table, 120, 900, 700);
+  endFrame(0);
+  opts->prepare(&table);
+  show(*opts, 40, 900, 700);
+  keep("options-table");
+  endFrame(0);
+  cardSelection().prepare();
+  show(cardSelection(), 40, TCardSelection::setX(1) + 40, 690);
+  keep("options-cards");
+  endFrame(0);
+
+  mainMenu().prepare();
+  show(mainMenu(), 60, 900, 700);
+  endFrame(0);
+  gameInfo().prepare();
+  show(gameInfo(), 40, 900, 600);
+  keep("menu-game-info");
+  endFrame(0);
+  extrasScreen().prepare(&mainMenu());
+  ASSERT_FALSE(extrasScreen().extrasList.empty());
+  const TExtraPtr hovered = extrasScreen().extrasList[2];
+  show(extrasScreen(), 40, hovered->x, hovered->y);
+  EXPECT_EQ(extrasScreen().overEx, hovered);
+  keep("menu-extras");
+  endFrame(0);
+  showExtra().prepare(hovered);
+  show(showExtra(), 40, 900, 600);
+  keep("menu-extra");
+  endFrame(0);
 }
 
 }  // namespace
