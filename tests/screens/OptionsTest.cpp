@@ -447,6 +447,8 @@ TEST_F(OptionsPictures, TheOptionsOverTheMenuAndTheTableTheCardsTheInformationAn
   s.musicVol = 0.75f;
   s.soundVol = 0.25f;
   mainMenu().prepare();
+  show(mainMenu(), 60, 900, 700);
+  endFrame(0);
   opts->prepare(&mainMenu());
   show(*opts, 40, 900, 700);
   // The bars are filled as far as their volume and no further.
