@@ -21,14 +21,9 @@
 #include "screens/MainMenu.h"
 #include "screens/ShowExtra.h"
 #include "support/GameSession.h"
+#include "support/ScriptedPlayer.h"
 
 namespace {
-
-void click(TGui& gui, const char* name) {
-  TGuiObject* widget = gui.getItem(name);
-  ASSERT_NE(widget, nullptr) << name;
-  Input::injectClick((widget->dim.x1 + widget->dim.x2) / 2, (widget->dim.y1 + widget->dim.y2) / 2);
-}
 
 TEST(ExtrasLayout, FiveToARowInFileOrder) {
   auto data = newDataFile();
@@ -112,12 +107,12 @@ TEST_F(GalleryScenario, ScrolledThumbnailsAreFoundWhereTheyAreDrawnAndABigPictur
         shownExtra = big.extra;
         bigPicture = big.img;
         EXPECT_TRUE(big.img);
-        click(*big.Gui, "ok");
+        clickWidget(*big.Gui, "ok");
         ++stage;
         return;
       case 5:
         if (big.alpha > 0 || gallery.alpha < 1) return;
-        click(*gallery.Gui, "ok");
+        clickWidget(*gallery.Gui, "ok");
         ++stage;
         return;
       default:

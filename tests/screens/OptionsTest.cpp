@@ -32,22 +32,11 @@
 #include "screens/Options.h"
 #include "screens/ShowExtra.h"
 #include "support/GameSession.h"
+#include "support/ScriptedPlayer.h"
 #include "support/LogCapture.h"
 #include "table/MainGame.h"
 
 namespace {
-
-// One step of a scripted player: when `ready` holds, `act` once, then the next step.
-struct Step {
-  std::function<bool()> ready;
-  std::function<void()> act;
-};
-
-void click(TGui& gui, const char* name) {
-  TGuiObject* widget = gui.getItem(name);
-  ASSERT_NE(widget, nullptr) << name;
-  Input::injectClick((widget->dim.x1 + widget->dim.x2) / 2, (widget->dim.y1 + widget->dim.y2) / 2);
-}
 
 bool shown(TGui& gui, const char* name) {
   const TGuiObject* widget = gui.getItem(name);
@@ -86,7 +75,7 @@ class OptionsScenario : public GameSession {
     return {[left] { return --*left <= 0; }, std::move(act)};
   }
   Step close() {
-    return onOptions([this] { click(*opts->Gui, "ok"); });
+    return onOptions([this] { clickWidget(*opts->Gui, "ok"); });
   }
   // A quest player on the run's profile list.
   TProfile& signOn(const std::string& tryb) {
@@ -150,7 +139,7 @@ TEST(OptionsVolumeSteps, LandOnWholeStepsWithinTheirBounds) {
     float from, step, to;
   };
   const std::vector<Case> cases = {
-      {0.5f, 0.05f, 0.55f}, {0.1f, -0.05f, 0.05f}, {0.05f, -0.05f, 0}, {0.46875f, 0.05f, 0.5f}, {0.99f, 0.05f, 1.05f},
+      {0.5f, 0.05f, 0.55f}, {0.1f, -0.05f, 0.05f}, {0.05f, -0.05f, 0}, {0.46875f, 0.05f, 0.5f}, {0.97f, 0.05f, 1},
   };
   for (const Case& c : cases) EXPECT_EQ(TOptions::stepVolume(c.from, c.step), c.to) << c.from << " + " << c.step;
 }
@@ -161,8 +150,8 @@ TEST_F(OptionsScenario, TheButtonsStepTheVolumesAndTheFileKeepsWhatTheyShow) {
   s.soundVol = 0;
   std::vector<Step> steps;
   // Down from 1 to 0.05 a step at a time; up past the top and down past the bottom.
-  for (int i = 0; i < 19; ++i) steps.push_back(onOptions([this] { click(*opts->Gui, "minus1"); }));
-  steps.push_back(onOptions([this] { click(*opts->Gui, "minus2"); }));
+  for (int i = 0; i < 19; ++i) steps.push_back(onOptions([this] { clickWidget(*opts->Gui, "minus1"); }));
+  steps.push_back(onOptions([this] { clickWidget(*opts->Gui, "minus2"); }));
   steps.push_back(close());
   EXPECT_EQ(play(&mainMenu(), steps), "");
   EXPECT_EQ(s.musicVol, TOptions::kVolumeStep);
@@ -173,7 +162,7 @@ TEST_F(OptionsScenario, TheButtonsStepTheVolumesAndTheFileKeepsWhatTheyShow) {
   EXPECT_EQ(s.soundVol, 0);
 
   s.musicVol = 1;
-  EXPECT_EQ(play(&mainMenu(), {onOptions([this] { click(*opts->Gui, "plus1"); }), close()}), "");
+  EXPECT_EQ(play(&mainMenu(), {onOptions([this] { clickWidget(*opts->Gui, "plus1"); }), close()}), "");
   EXPECT_EQ(s.musicVol, 1) << "no louder than 1";
 }
 
@@ -190,14 +179,14 @@ TEST_F(OptionsScenario, LeavingFullScreenLeavesWideScreenFirstAndThePicturesSurv
                       EXPECT_TRUE(shown(*opts->Gui, "on"));
                       EXPECT_FALSE(shown(*opts->Gui, "off"));
                       log.clear();
-                      click(*opts->Gui, "on");
+                      clickWidget(*opts->Gui, "on");
                     }),
                     after(3, [this, &afterSwitch] {
                       afterSwitch = graphics().readPixels();
                       EXPECT_TRUE(shown(*opts->Gui, "off"));
                       EXPECT_TRUE(shown(*opts->Gui, "offW"));
                     }),
-                    onOptions([this] { click(*opts->Gui, "onW"); }), onOptions([this] { click(*opts->Gui, "offC"); }),
+                    onOptions([this] { clickWidget(*opts->Gui, "onW"); }), onOptions([this] { clickWidget(*opts->Gui, "offC"); }),
                     close()});
   EXPECT_EQ(result, "");
   EXPECT_EQ(s.fullScreen, 0);
@@ -267,14 +256,14 @@ TEST_F(OptionsScenario, EscapeWorksOnlyOnceTheyAreShownAndTheMapIsAskedFor) {
             "");
   EXPECT_EQ(escapesWhileFading, 1);
   // The map answered no keeps the options open; yes leaves with "MAPA".
-  auto askMap = [this] { return onOptions([this] { click(*opts->Gui, "mapa"); }); };
+  auto askMap = [this] { return onOptions([this] { clickWidget(*opts->Gui, "mapa"); }); };
   const Step question{[] { return popUp().alpha == 1 && popUp().dAlpha == 1; }, [] {}};
   EXPECT_EQ(play(&table, {askMap(), question, after(1, [] { Input::injectKeyPress(keys::kEscape); }),
                           onOptions([this] { EXPECT_EQ(opts->wynik, ""); }), askMap(), question,
                           after(1, [] { Input::injectKeyPress(keys::kEnter); })}),
             "MAPA");
-  EXPECT_EQ(play(&table, {onOptions([this] { click(*opts->Gui, "restart"); })}), "RESTART");
-  EXPECT_EQ(play(&table, {onOptions([this] { click(*opts->Gui, "MAINMENU"); })}), "MAIN-MENU");
+  EXPECT_EQ(play(&table, {onOptions([this] { clickWidget(*opts->Gui, "restart"); })}), "RESTART");
+  EXPECT_EQ(play(&table, {onOptions([this] { clickWidget(*opts->Gui, "MAINMENU"); })}), "MAIN-MENU");
   EXPECT_EQ(opts->fade, 1) << "the main menu is reached through black";
 }
 
@@ -293,7 +282,7 @@ TEST_F(OptionsScenario, ACardSetIsTakenAtOnceAndWrittenWhenTheOptionsClose) {
   std::string fileWhileChoosing;
   const std::string result = play(
       &table,
-      {onOptions([this] { click(*opts->Gui, "cards"); }), {[&] { return selection.alpha < 1; }, [] {}},
+      {onOptions([this] { clickWidget(*opts->Gui, "cards"); }), {[&] { return selection.alpha < 1; }, [] {}},
        {[&] { return selection.alpha == 1 && selection.dAlpha == 1; },
         [&] {
           EXPECT_LT(opts->alpha, 0.05f) << "over the table the options make way";
@@ -309,7 +298,7 @@ TEST_F(OptionsScenario, ACardSetIsTakenAtOnceAndWrittenWhenTheOptionsClose) {
                EXPECT_NE(catalogue.normalCardDatas.front()->img, facesBefore) << "the faces change at once";
                EXPECT_EQ(catalogue.cardBackIndex, 2);
                fileWhileChoosing = std::to_string(settingsFile()->getInt("settings::cardSet"));
-               click(*selection.Gui, "OK");
+               clickWidget(*selection.Gui, "OK");
              }),
        close()});
   EXPECT_EQ(result, "");
@@ -385,12 +374,12 @@ TEST_F(TableOptions, EscapeOrTheOptionsButtonOpensThemAndARestartFadesThroughWhi
       {inPlay, [] { Input::injectKeyPress(keys::kEscape); }},
       {optionsShown, [&] {
          ++opened;
-         click(*shownOver.Gui, "ok");
+         clickWidget(*shownOver.Gui, "ok");
        }},
-      {[&] { return inPlay() && shownOver.alpha == 0; }, [&table] { click(*table.Gui, "menu"); }},
+      {[&] { return inPlay() && shownOver.alpha == 0; }, [&table] { clickWidget(*table.Gui, "menu"); }},
       {optionsShown, [&] {
          ++opened;
-         click(*shownOver.Gui, "restart");
+         clickWidget(*shownOver.Gui, "restart");
        }},
   };
   auto next = std::make_shared<size_t>(0);
