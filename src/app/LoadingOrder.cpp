@@ -24,11 +24,15 @@
 #include "resources/Background.h"
 #include "resources/ContentCheck.h"
 #include "resources/Settings.h"
+#include "screens/CardSelection.h"
 #include "screens/Credits.h"
+#include "screens/ExtrasScreen.h"
+#include "screens/GameInfo.h"
 #include "screens/LogScreen.h"
 #include "screens/Mapa.h"
 #include "screens/MainMenu.h"
 #include "screens/MoreGames.h"
+#include "screens/Options.h"
 #include "screens/MorePopUp.h"
 #include "screens/QuestContinue.h"
 #include "table/MainGame.h"
@@ -73,14 +77,14 @@ std::vector<TLoadingStep> loadingOrder() {
       {3, "profile manager", [] { profileManager().setup(); }, TProfileManager::checkContent},
       {3, "base view", nullptr},
       {3, "particle pictures", loadParticleImages, checkParticleImages},
-      {3, "game information", nullptr},
+      {3, "game information", [] { gameInfo().setup(); }, TGameInfo::checkContent},
       {3, "caption pictures", loadCaptionImages, checkCaptionImages},
       {3, "tutorial", nullptr},
       {3, "seventh music track", [] { soundManager()._setupExctMusic(7); },
        [](ContentCheck& c) { TGlobalSnd::checkPreloadedTrack(c, 7); }},
       {3, "item information", nullptr},
 
-      {4, "options screen", nullptr},
+      {4, "options screen", [] { options().setup(); }, TOptions::checkContent},
       // The settings have chosen the card set before: the catalogue loads its faces.
       {4, "card catalogue", [] { loadCardCatalogue(); }, [](ContentCheck& c) { checkCardCatalogue(c); }},
       {4, "sword kinds", [] { loadSwordDatas(); }, [](ContentCheck& c) { checkSwordDatas(c); }},
@@ -100,7 +104,7 @@ std::vector<TLoadingStep> loadingOrder() {
          TGiveAward::checkContent(c);
          TAwardsScreen::checkContent(c);
        }},
-      {4, "extras", nullptr},
+      {4, "extras", [] { extrasScreen().setup(); }, TExtrasScreen::checkContent},
       {4, "pointer \"normal\"",
        [] { mouse().loadCursor("normal", basePath + kNormalPointer, kPointerHotX, kPointerHotY); },
        [](ContentCheck& c) { c.needPicture(kNormalPointer, "loading", "pointer \"normal\""); }},
@@ -119,7 +123,7 @@ std::vector<TLoadingStep> loadingOrder() {
       {5, "higher or lower", nullptr},
       {5, "cannon fire", nullptr},
       {5, "ship battle", nullptr},
-      {5, "card-set selection", nullptr},
+      {5, "card-set selection", [] { cardSelection().setup(); }, TCardSelection::checkContent},
       {5, "card back", [] { setCardBack(settings().numerRewersu); }, nullptr},
       {5, "profiles", [] { profileManager().loadProfiles(); }},
   };

@@ -35,7 +35,10 @@
 #include "resources/FontCache.h"
 #include "resources/Settings.h"
 #include "screens/Branding.h"
+#include "screens/CardSelection.h"
 #include "screens/Credits.h"
+#include "screens/ExtrasScreen.h"
+#include "screens/GameInfo.h"
 #include "screens/LoadingScreen.h"
 #include "screens/LogScreen.h"
 #include "screens/Mapa.h"
@@ -44,6 +47,7 @@
 #include "screens/MoreGames.h"
 #include "screens/MorePopUp.h"
 #include "screens/QuestContinue.h"
+#include "screens/ShowExtra.h"
 #include "table/Flights.h"
 #include "table/MainGame.h"
 #include "table/ResourceList.h"
@@ -142,6 +146,12 @@ void createRunObjects() {
   auto& objectivesDone = o.make<TObjectivesDone>();
   auto& giveAward = o.make<TGiveAward>();
   auto& awards = o.make<TAwardsScreen>();
+  auto& cardSelection = o.make<TCardSelection>();
+  auto& gameInfo = o.make<TGameInfo>();
+  auto& extras = o.make<TExtrasScreen>();
+  auto& showExtra = o.make<TShowExtra>();
+  // The table's options button and Escape open the options over the table.
+  table.optionsScreen = [&options](TEkran* over) { return options.mainLoop(over); };
   // The menu asks the profile list whether a voyage can be resumed, and makes
   // the first profile of a new game; later ones wait for the name entry.
   menu.profiles.canResumeQuest = [](const TProfile& player) { return player.canResumeQuest() != 0; };
@@ -222,6 +232,29 @@ void createRunObjects() {
   o.addScreen(awards, [&awards, &menu] {
     menu.prepare();
     awards.prepare(&menu);
+  });
+  o.addScreen(options, [&options, &menu] {
+    menu.prepare();
+    options.prepare(&menu);
+  });
+  o.addScreen(cardSelection, [&cardSelection, &options, &table] {
+    table.setLevel(loadLevelFile("data/levels/level-05.lvl", 1, 0, 0));
+    table.prepare();
+    options.prepare(&table);
+    cardSelection.prepare();
+  });
+  o.addScreen(gameInfo, [&gameInfo, &menu] {
+    menu.prepare();
+    gameInfo.prepare();
+  });
+  o.addScreen(extras, [&extras, &menu] {
+    menu.prepare();
+    extras.prepare(&menu);
+  });
+  o.addScreen(showExtra, [&showExtra, &extras, &menu] {
+    menu.prepare();
+    extras.prepare(&menu);
+    showExtra.prepare(extras.extrasList.empty() ? nullptr : extras.extrasList.front());
   });
 
   // The controller's routes.

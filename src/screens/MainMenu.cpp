@@ -15,8 +15,10 @@
 #include "resources/ContentCheck.h"
 #include "resources/TxtFile.h"
 #include "screens/Credits.h"
+#include "screens/GameInfo.h"
 #include "screens/MoreGames.h"
 #include "screens/MorePopUp.h"
+#include "screens/Options.h"
 #include "screens/QuestContinue.h"
 
 TMainMenu& mainMenu() { return runObject<TMainMenu>("main menu"); }
@@ -116,7 +118,7 @@ int TMainMenu::update() {
   _updateCredits();
   if (dFade != 0) return 0;  // leaving: the scene only plays on
   if (scene.pointerOverLogo() && mouse().leftPressed) {
-    screenNotBuiltYet("game information");
+    gameInfo().mainloop();
     mouse().clear();
     _prepareCredits();
   }
@@ -225,7 +227,7 @@ void TMainMenu::goMoreGames() {
 }
 
 void TMainMenu::goSettings() {
-  _act([] { screenNotBuiltYet("options screen"); });
+  _act([this] { options().mainLoop(this); });
 }
 
 void TMainMenu::goCredits() {

@@ -9,6 +9,7 @@
 #include "platform/Input.h"
 #include "quest/AwardsScreen.h"
 #include "resources/ContentCheck.h"
+#include "screens/ExtrasScreen.h"
 #include "screens/MainMenu.h"
 
 TMorePopUp& morePopUp() { return runObject<TMorePopUp>("more pop-up"); }
@@ -57,7 +58,7 @@ void TMorePopUp::_controlGUI() {
   else if (Gui->clickedItem("AWARDS")) {
     if (TAwardsScreen* awards = RunSlot<TAwardsScreen>::get()) awards->mainloop(this);
   }
-  else if (Gui->clickedItem("EXTRAS")) screenNotBuiltYet("extras screen");
+  else if (Gui->clickedItem("EXTRAS")) extrasScreen().mainloop(this);
 }
 
 std::string TMorePopUp::mainLoop(TMainMenu* screen) {

@@ -132,6 +132,7 @@ void TMainGame::prepare() {
   _exit = 0;
   fade = 1;
   dFade = 0;
+  whiteFade = false;
   alpha = dAlpha = 1;
   tableA = dTableA = 0;
   hud.reset();
@@ -240,7 +241,7 @@ void TMainGame::frame() {
 void TMainGame::_handleButtons() {
   if (!Gui) return;
   if (Gui->clickedItem("undo") && state == "NORMAL") undo();
-  if (Gui->clickedItem("menu") && state == "NORMAL") goMenu();
+  if ((Gui->clickedItem("menu") || input().keyHit(keys::kEscape)) && state == "NORMAL" && dFade == 0) goMenu();
   if (Gui->clickedItem("cannon") && state == "NORMAL") cannon.goCannon();
   if (Gui->clickedItem("CANCEL")) cannon.goCancelShot();
   if (cheatsOn && input().keyHit(keys::letter('R'))) restartLevel();
@@ -320,8 +321,7 @@ void TMainGame::_updateGuiStates() {
   if (!Gui) return;
   const bool playing = state == "NORMAL";
   if (TGuiObject* undoButton = Gui->getItem("undo")) undoButton->setState(1, playing && hud.undoA > 0 ? 1 : 0);
-  // The options on the table come with their own screen.
-  if (TGuiObject* menu = Gui->getItem("menu")) menu->setState(1, 0);
+  if (TGuiObject* menu = Gui->getItem("menu")) menu->setState(1, playing ? 1 : 0);
   const bool aiming = state == "WAIT-FOR-SHOT";
   if (TGuiObject* button = Gui->getItem("cannon")) {
     // The tutorial's first two levels teach the cards before the cannon.
@@ -538,8 +538,17 @@ int TMainGame::draw() {
   cannon.drawAimBanner();
   _drawGui();
   hud.drawUndo();
-  _drawFade();
+  if (whiteFade) _drawWhiteFade();
+  else _drawFade();
   return 0;
+}
+
+void TMainGame::_drawWhiteFade() const {
+  Graphics& g = graphics();
+  g.resetState();
+  g.setAlpha(fade);
+  g.drawRect(0, 0, kScreenWidth, kScreenHeight);
+  g.resetState();
 }
 
 // --- the rules -------------------------------------------------------------------------
@@ -801,7 +810,26 @@ void TMainGame::_perfectWin() {
   flyCardToSpot(card, spot.x, spot.y, 0);
 }
 
-void TMainGame::goMenu() { logInfo("table", "The options on the table are not built yet."); }
+void TMainGame::goMenu() {
+  if (!optionsScreen) return;
+  const std::string answer = upperAscii(optionsScreen(this));
+  if (answer == "MAPA") {
+    leave("POWROT-NA-MAPE-Z-GRY");
+  } else if (answer == "RESTART") {
+    whiteFade = true;
+    leave("RESTART-LEVEL");
+  } else if (answer == "MAIN-MENU") {
+    TProfile* player = currentProfile();
+    if (player && level) player->UPDATE_levelAndStage(static_cast<int>(level->score));
+    if (level && (!player || !player->playsQuest())) {
+      level->driveN = 0;
+      level->driveMN = 1;
+    }
+    // The options have already faded to black.
+    wynik = "MAIN-MENU";
+    fade = dFade = 1;
+  }
+}
 
 void TMainGame::restartLevel() {
   // The quest's current level is dealt again from its stage; any other level

@@ -8,6 +8,7 @@
 //
 // The effects and the cards act on the table through TEffectTable and
 // TCardTable, which it serves from its run slot.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,6 +88,9 @@ class TMainGame : public TEkran, public TEffectTable, public TCardTable, public 
   void END_LEVEL();
   void goDiceGame();
   void goPerfect();
+  // The options over the table (the options button or Escape, in play), and
+  // what their answer means: back to the map, the level again (through
+  // white), or the main menu.
   void goMenu();
   void restartLevel();
   // The undo button.
@@ -144,6 +148,11 @@ class TMainGame : public TEkran, public TEffectTable, public TCardTable, public 
   int pomDeckCardsLeft = 0;
   // The opacity of the panels and buttons: they fade in once the deal is done.
   float tableA = 0, dTableA = 0;
+  // Runs the options screen over the given screen; its answer. Set by the
+  // run, whose options live above the table.
+  std::function<std::string(TEkran*)> optionsScreen;
+  // The closing fade is drawn in white (a restart) rather than black.
+  bool whiteFade = false;
 
  private:
   void _load();
@@ -160,6 +169,7 @@ class TMainGame : public TEkran, public TEffectTable, public TCardTable, public 
   void deckCardsFlyOut();
   void _perfectWin();
   void _endScreen();
+  void _drawWhiteFade() const;
   // A drive that has just ended is judged once: its awards, and the stage's
   // long-drive objectives it reached.
   void _judgeEndedDrive();
