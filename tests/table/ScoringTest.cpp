@@ -3,9 +3,12 @@
 // drive's trail raises when it reaches the display.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "effects/CaptionEffects.h"
 #include "effects/Captions.h"
 #include "effects/Emitters.h"
+#include "quest/ProfileManager.h"
 #include "table/Flights.h"
 #include "table/ResourceList.h"
 #include "table/TableFigures.h"
@@ -70,11 +73,15 @@ TEST_F(Scoring, TheTrailRaisesTheMultiplierOrTurnsABonusDeckCard) {
     captionList().clear();
     t.level->driveMN = c.before;
     t.level->driveN = c.drive;
+    TProfile* player = currentProfile();
+    ASSERT_NE(player, nullptr);
+    player->multiplier = 1.35f;
     ASSERT_TRUE(t.scoring.LongDrive_end());
     EXPECT_EQ(t.level->driveN, 0);
     EXPECT_EQ(t.scoring.remDriveN, c.drive);
     ASSERT_TRUE(runUntil([] { return emitterList().empty(); }));
     EXPECT_NEAR(t.level->driveMN, c.after, 1e-4);
+    EXPECT_NEAR(player->multiplier, std::max(1.35f, c.after), 1e-4) << "the player's best multiplier ever";
     EXPECT_EQ(t.level->deck.size(), c.deckCard ? 2u : 3u);
     if (c.caption >= 0) EXPECT_TRUE(showsCaption(c.caption));
   }
