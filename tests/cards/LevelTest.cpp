@@ -13,6 +13,7 @@
 #include "platform/Random.h"
 #include "quest/LevelManager.h"
 #include "quest/ProfileManager.h"
+#include "quest/ShopItems.h"
 #include "resources/RCMFile.h"
 #include "resources/Settings.h"
 #include "screens/Options.h"
@@ -47,14 +48,15 @@ std::vector<int> tableIds(const TLevel& level) {
   return ids;
 }
 
-// The shipped catalogue without a display, a profile manager with no profile
-// selected, and a folder for level files.
+// The shipped catalogue and the shop's items without a display, a profile
+// manager with no profile selected, and a folder for level files.
 class LevelFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     gameRandom().seed(11);
     options_->setupCardSet();
     loadCardCatalogue();
+    shop_->setup(TShopItems::kData, false);
   }
 
   ScopedRunObject<TSettings> settings_;
@@ -62,18 +64,19 @@ class LevelFixture : public ::testing::Test {
   ScopedRunObject<TOptions> options_;
   ScopedRunObject<TLevelManager> levelManager_;
   ScopedRunObject<TProfileManager, TLevelPlayers> profileManager_;
+  ScopedRunObject<TShopItems> shop_;
 
   // Selects a quest profile at that position owning the items named.
   TProfile& selectProfile(int stage, int level, const std::vector<std::string>& powers = {}) {
     auto profile = std::make_shared<TProfile>();
     profile->stageID = stage;
     profile->levelID = level;
-    int id = 18;
+    // The shop's own items, as a player who bought them owns them.
     for (const std::string& power : powers) {
-      auto item = std::make_shared<TShopItem>();
-      item->id = id++;
-      item->pwrID = power;
-      profile->items.push_back(item);
+      const auto& items = allShopItems();
+      const auto item = std::find_if(items.begin(), items.end(), [&](const TShopItemPtr& i) { return i->pwrID == power; });
+      EXPECT_NE(item, items.end()) << power << " is not sold in the shop";
+      if (item != items.end()) profile->items.push_back(*item);
     }
     profileManager_->profile = profile;
     return *profile;
