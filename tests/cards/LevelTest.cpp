@@ -8,6 +8,7 @@
 
 #include "cards/CardCatalogue.h"
 #include "cards/Level.h"
+#include "core/Globals.h"
 #include "core/RunSlot.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
@@ -56,8 +57,12 @@ class LevelFixture : public ::testing::Test {
     gameRandom().seed(11);
     options_->setupCardSet();
     loadCardCatalogue();
+    previousLanguage_ = language;
+    language = "en";
     shop_->setup(TShopItems::kData, false);
   }
+  void TearDown() override { language = previousLanguage_; }
+  std::string previousLanguage_;
 
   ScopedRunObject<TSettings> settings_;
   ScopedRunObject<TCardCatalogue> catalogue_;

@@ -26,17 +26,25 @@ TEST_F(Shop, TheCatalogueSellsEveryBuildingShipAndPowerUpItsRulesNeed) {
   const auto& items = allShopItems();
   std::set<std::string> powers;
   for (const TShopItemPtr& item : items) {
-    if (!item->pwrID.empty()) EXPECT_TRUE(powers.insert(item->pwrID).second) << item->pwrID << " sold twice";
+    if (!item->pwrID.empty()) {
+      EXPECT_TRUE(powers.insert(item->pwrID).second) << item->pwrID << " sold twice";
+    }
     EXPECT_FALSE(item->title.empty()) << item->id;
     EXPECT_FALSE(item->opis.empty()) << item->id;
     EXPECT_LT(item->w, 1000) << item->id;
     // 0 means none where an item names another: item 0 is never named.
-    EXPECT_NE(item->condition, item->id);
-    if (item->condition) EXPECT_NE(getShopItemById(item->condition), nullptr) << item->id;
-    if (item->notShow) EXPECT_NE(getShopItemById(item->notShow), nullptr) << item->id;
+    if (item->condition) {
+      EXPECT_NE(item->condition, item->id);
+      EXPECT_NE(getShopItemById(item->condition), nullptr) << item->id;
+    }
+    if (item->notShow) {
+      EXPECT_NE(getShopItemById(item->notShow), nullptr) << item->id;
+    }
     // Buildings and ships hang in the build panel, power-ups in their own.
     EXPECT_EQ(item->spec != 0, item->id > TShopItem::kLastShip) << item->id;
-    if (!item->spec && item->id != 13) EXPECT_NE(item->button, nullptr) << item->id;
+    if (!item->spec && item->id != 13) {
+      EXPECT_NE(item->button, nullptr) << item->id;
+    }
   }
   for (const char* power :
        {"MARKET", "UNDO-1", "UNDO-2", "MULTI-START", "MAX-MULTI-7", "KASA+5", "2-CARDS-OUT", "4-CARDS-OUT",

@@ -30,6 +30,7 @@
 #include "screens/LogScreen.h"
 #include "screens/Mapa.h"
 #include "screens/ShowItemInfo.h"
+#include "platform/Pixels.h"
 #include "support/GamePictures.h"
 #include "support/GameSession.h"
 #include "table/Flights.h"
@@ -39,8 +40,9 @@
 namespace {
 
 void keep(const std::string& name) {
-  if (const char* dir = std::getenv("QUILLMERE_SCREENSHOT_DIR"))
+  if (const char* dir = std::getenv("QUILLMERE_SCREENSHOT_DIR")) {
     EXPECT_TRUE(graphics().saveScreenshot(std::string(dir) + "/" + name + ".png")) << name;
+  }
 }
 
 void clickOn(TGui& gui, const char* name) {
@@ -71,13 +73,15 @@ class BaseTest : public GameSession {
     player->stageID = 3;
   }
 
-  // One frame of a screen, drawn; its picture saved as `name` when given.
-  void frame(TEkran& screen, const char* name = nullptr) {
+  // One frame of a screen, drawn and read back; its picture saved as `name` when given.
+  Pixels frame(TEkran& screen, const char* name = nullptr) {
     clearFrame();
     screen.update();
     screen.draw();
+    Pixels drawn = graphics().readPixels();
     if (name) keep(name);
     endFrame(0);
+    return drawn;
   }
   // The base opened alone and fully shown.
   TBase& openBase() {
@@ -160,8 +164,7 @@ TEST_F(BaseTest, ANewShipReplacesTheOldInThePictureAndItemsOfALayerKeepTheirOrde
 TEST_F(BaseTest, PicturesOfTheHarbourBeforeAndAfterBuildingTheShopAndTheItemWindow) {
   TBase& b = openBase();
   for (int i = 0; i < 30; ++i) frame(b);
-  frame(b, "base-start");
-  const Pixels before = graphics().readPixels();
+  const Pixels before = frame(b, "base-start");
 
   player->score = 23456;
   // Everything but the last ships and two power-ups.
@@ -172,10 +175,9 @@ TEST_F(BaseTest, PicturesOfTheHarbourBeforeAndAfterBuildingTheShopAndTheItemWind
   b.prepare(nullptr);
   for (int i = 0; i < 60; ++i) frame(b);
   // The pointer on the tavern names it.
-  Input::injectMouseMove(270, 280);
+  Input::injectMouseMove(270, 380);
   for (int i = 0; i < 3; ++i) frame(b);
-  frame(b, "base-built");
-  const Pixels after = graphics().readPixels();
+  const Pixels after = frame(b, "base-built");
   // Where the tavern stands the picture has changed from its bare plot.
   EXPECT_GT(std::abs(meanBrightness(after, 210, 200, 130, 110) - meanBrightness(before, 210, 200, 130, 110)), 8);
   EXPECT_EQ(b.lookOver, item(3));
@@ -247,25 +249,27 @@ TEST_F(BaseScenario, AStagePlayedToItsEndLandsInTheBaseWhereAPowerUpBoughtWorksO
   TShopItem* undo = getShopItemById(18).get();
 
   enum Phase { kPlaying, kInBase, kBought, kLeaving, kOnChart, kDone } phase = kPlaying;
-  int nextAction = 0, undosNext = -1;
+  int nextAction = 0, undosNext = -1, goldInBase = 0;
   std::string screenAfterBase;
   onEachFrame([&](int frame) {
     if (frame > 60000) {
-      ADD_FAILURE() << "stalled in phase " << phase;
+      ADD_FAILURE() << "stalled in phase " << phase << " on " << currentScreen << ", base " << base().wynik;
       quitGame();
     }
     if (frame < nextAction) return;
     // Pop-ups and the log on the way are closed as a player would.
-    if (TLogScreen* log = RunSlot<TLogScreen>::get(); log && log->ekran && log->backP >= 1) {
-      nextAction = frame + 20;
-      clickOn(*log->Gui, "OK");
+    if (TLogScreen* log = RunSlot<TLogScreen>::get(); log && (log->ekran || log->backP > 0)) {
+      nextAction = frame + 30;
+      Input::injectKeyPress(keys::kSpace);
       return;
     }
     TBase& b = base();
     switch (phase) {
       case kPlaying: {
-        if (upperAscii(currentScreen) == "BASE" && b.alpha >= 1 && b.fade <= 0 && b.ekran == nullptr) {
+        // The base alone, after the stage: it leads on to the chart.
+        if (b.wynik == "MAPA" && b.ekran == nullptr && b.alpha >= 1 && b.fade <= 0 && b.dFade == 0) {
           phase = kInBase;
+          goldInBase = p.score;
           return;
         }
         if (TLevelEndScreen* summary = levelEndScreen(); summary && summary->state == "WAIT") {
@@ -301,7 +305,8 @@ TEST_F(BaseScenario, AStagePlayedToItsEndLandsInTheBaseWhereAPowerUpBoughtWorksO
         return;
       case kBought:
         if (!p.getMyItem("UNDO-1")) return;
-        EXPECT_EQ(p.score, 20000 - undo->cena);
+        EXPECT_EQ(p.score, goldInBase - undo->cena);
+        EXPECT_GT(goldInBase, 20000) << "the last level paid before the base";
         clickOn(*b.Gui, "EXIT");
         phase = kLeaving;
         return;

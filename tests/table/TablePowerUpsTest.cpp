@@ -57,7 +57,8 @@ TEST_F(TablePowerUps, EachPowerUpChangesTheTableItRules) {
   const Case cases[] = {
       {"HINT", [](TMainGame& t) { return t.mirefield; }, 0, 1},
       {"SHOW-CARD", deckTop, 0, 1},
-      {"COMBO-5-CARDS", [](TMainGame&) { return TDriveScoring::trailThreshold(); }, 6, 5},
+      // A drive counts from one card sooner: its trail starts past 4 cards, not 5.
+      {"COMBO-5-CARDS", [](TMainGame&) { return TDriveScoring::trailThreshold(); }, 5, 4},
       {"MAX-MULTI-7", [this](TMainGame&) { return static_cast<int>(player->getMaxDriveMultiplier()); }, 5, 7},
       {"UNDO-1", [this](TMainGame&) { player->loadMyLevel(); return player->questLevel ? player->questLevel->undos : -1; }, 1, 2},
       {"MULTI-START",

@@ -595,24 +595,28 @@ void harbour(Output& out) {
   drawIsland(c, d, Island{880, horizon + 2, 220, 40, 0.8, 2, true, 73});
   // The hill of the town on the left, down to the harbour water.
   const Rgb grass = mix(d.foliage, kSand, 0.25);
-  cairo_move_to(cr, 0, 120);
-  cairo_curve_to(cr, 160, 60, 420, 40, 560, 110);
-  cairo_curve_to(cr, 640, 150, 720, 180, 740, 250);
-  cairo_curve_to(cr, 730, 330, 560, 330, 480, 420);
-  cairo_curve_to(cr, 460, 480, 470, 540, 470, 560);
-  cairo_line_to(cr, 0, 560);
-  cairo_close_path(cr);
-  c.verticalGradient(0, 40, 740, 520, grass.lighter(0.1), grass.darker(0.2));
-  cairo_new_path(cr);
-  cairo_move_to(cr, 0, 120);
-  cairo_curve_to(cr, 160, 60, 420, 40, 560, 110);
-  cairo_curve_to(cr, 640, 150, 720, 180, 740, 250);
-  cairo_curve_to(cr, 730, 330, 560, 330, 480, 420);
-  cairo_curve_to(cr, 460, 480, 470, 540, 470, 560);
-  cairo_line_to(cr, 0, 560);
-  cairo_close_path(cr);
+  const auto hill = [cr] {
+    cairo_move_to(cr, 0, 120);
+    cairo_curve_to(cr, 160, 60, 420, 40, 560, 110);
+    cairo_curve_to(cr, 640, 150, 720, 180, 740, 250);
+    cairo_curve_to(cr, 750, 330, 560, 340, 500, 420);
+    cairo_curve_to(cr, 470, 470, 480, 560, 440, 640);
+    cairo_line_to(cr, 0, 640);
+    cairo_close_path(cr);
+  };
+  cairo_save(cr);
+  hill();
+  cairo_clip(cr);
+  c.verticalGradient(0, 40, 760, 600, grass.lighter(0.1), grass.darker(0.2));
+  hill();
   fillNoiseTexture(c, grass.darker(0.25), grass.lighter(0.15), 30, 74, 0.35);
   cairo_new_path(cr);
+  cairo_restore(cr);
+  // Its edge where it meets the water: a rim of rock.
+  hill();
+  c.setColor(mix(kParchmentDark, kInk, 0.45), 0.8);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
   // The headland of the lighthouse across the water.
   drawRock(c, roughOutline(815, 380, 95, 34, 0.25, 75), mix(kParchmentDark, kInk, 0.35), 76);
   // Paths between the plots.
@@ -622,9 +626,12 @@ void harbour(Output& out) {
   cairo_set_line_width(cr, 14);
   cairo_stroke(cr);
   // The quay along the harbour water, the sandy shore in front.
-  fillStoneBlocks(c, 470, 500, 440, 34, 40, 17, mix(kParchmentDark, kInk, 0.35), 77);
+  fillStoneBlocks(c, 480, 500, 420, 34, 40, 17, mix(kParchmentDark, kInk, 0.35), 77);
+  cairo_rectangle(cr, 480, 500, 420, 34);
+  c.setColor(kInk, 0.6);
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
   drawShore(c, d, Shore{{0, 600}, {300, 560}, {700, 640}, {1024, 610}, {{1024, 768}, {0, 768}}, 78});
-  drawPier(c, 430, 600, 590, 14, 40, 79);
   // Every plot still to be built on: bare earth, stakes and a line.
   for (const Plot& plot : kPlots) {
     if (std::string(plot.key) == "palms") continue;
