@@ -39,6 +39,17 @@ constexpr int kShipRect[4] = {490, 390, 392, 110};
 // Right of this the build panel lies: nothing of the harbour is pointed at there.
 constexpr int kPanelEdgeX = 900;
 
+// A figure of gold: dark at the four corners around (x, y), then gold over them.
+void drawGoldFigure(const ImageFontPtr& font, const std::string& text, float x, float y) {
+  if (!font) return;
+  Graphics& g = graphics();
+  g.setColor(0, 0, 0);
+  for (const float dx : {-1.0f, 1.0f})
+    for (const float dy : {-1.0f, 1.0f}) g.drawText(*font, text, x + dx, y + dy);
+  g.setColor(247, 222, 113);
+  g.drawText(*font, text, x, y);
+}
+
 void centred(const ImageFontPtr& font, const std::string& text, float cx, float y) {
   if (font) graphics().drawText(*font, text, cx - static_cast<float>(font->textWidth(text)) / 2, y);
 }
@@ -509,14 +520,7 @@ void TBase::_drawPicked() const {
     g.setColor(150, 5, 5);
     centred(priceTxtFont, txtCantAfford, 600, 484);
   }
-  const std::string price = std::to_string(item->cena);
-  if (opisFont) {
-    g.setColor(0, 0, 0);
-    for (const float dx : {364.0f, 366.0f})
-      for (const float dy : {506.0f, 508.0f}) g.drawText(*opisFont, price, dx, dy);
-    g.setColor(247, 222, 113);
-    g.drawText(*opisFont, price, 365, 507);
-  }
+  drawGoldFigure(opisFont, std::to_string(item->cena), 365, 507);
   g.resetState();
   if (gui2) gui2->draw();
 }
@@ -583,12 +587,6 @@ void TBase::_drawCash() const {
   Graphics& g = graphics();
   g.setAlpha(alpha);
   g.drawImage(cashPanel, 15, 10);
-  if (!p || !cashFont) return;
-  const std::string gold = std::to_string(p->score);
-  g.setColor(0, 0, 0);
-  for (const float dx : {74.0f, 76.0f})
-    for (const float dy : {22.0f, 24.0f}) g.drawText(*cashFont, gold, dx, dy);
-  g.setColor(247, 222, 113);
-  g.drawText(*cashFont, gold, 75, 23);
+  if (p) drawGoldFigure(cashFont, std::to_string(p->score), 75, 23);
   g.resetState();
 }

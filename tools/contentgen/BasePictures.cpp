@@ -81,6 +81,15 @@ void building(Canvas& c, double x, double baseY, double w, double h, const Rgb& 
   }
 }
 
+// A stone body on the ground with its shadow: a tower, a wall.
+void stoneBody(Canvas& c, double x, double y, double w, double h, double blockW, double blockH, const Rgb& stone,
+               uint32_t seed) {
+  ellipseShadow(c, x + w / 2, y + h, w * 0.55, 6, 0.35);
+  fillStoneBlocks(c, x, y, w, h, blockW, blockH, stone, seed);
+  cairo_rectangle(c.cr(), x, y, w, h);
+  outline(c, 1.5);
+}
+
 // A round sign hung by the door, with a small emblem drawn by `emblem` inside.
 void hangingSign(Canvas& c, double x, double y, double r, const std::function<void(double, double, double)>& emblem) {
   cairo_t* cr = c.cr();
@@ -193,10 +202,7 @@ std::map<std::string, Drawing> buildings() {
   all["cistern"] = [](Canvas& c) {
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height();
-    ellipseShadow(c, w / 2 + 4, h - 6, w * 0.45, 6, 0.35);
-    fillStoneBlocks(c, 10, 40, w - 20, h - 48, 16, 10, mix(kSand, kInk, 0.25), 7);
-    cairo_rectangle(cr, 10, 40, w - 20, h - 48);
-    outline(c, 1.5);
+    stoneBody(c, 10, 40, w - 20, h - 48, 16, 10, mix(kSand, kInk, 0.25), 7);
     cairo_save(cr);
     cairo_translate(cr, w / 2, 40);
     cairo_scale(cr, 1, 0.3);
@@ -220,10 +226,7 @@ std::map<std::string, Drawing> buildings() {
   all["fort"] = [](Canvas& c) {
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height();
-    ellipseShadow(c, w / 2, h - 6, w * 0.5, 7, 0.35);
-    fillStoneBlocks(c, 6, 40, w - 12, h - 46, 26, 12, mix(kParchmentDark, kInk, 0.35), 17);
-    cairo_rectangle(cr, 6, 40, w - 12, h - 46);
-    outline(c, 1.5);
+    stoneBody(c, 6, 40, w - 12, h - 46, 26, 12, mix(kParchmentDark, kInk, 0.35), 17);
     // Battlements and a gate.
     for (double x = 6; x < w - 12; x += 24) {
       fillStoneBlocks(c, x, 26, 14, 16, 14, 8, mix(kParchmentDark, kInk, 0.3), static_cast<uint32_t>(x));
@@ -315,10 +318,7 @@ std::map<std::string, Drawing> buildings() {
   all["clocktower"] = [](Canvas& c) {
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height();
-    ellipseShadow(c, w / 2, h - 6, w * 0.5, 6, 0.35);
-    fillStoneBlocks(c, 10, 40, w - 20, h - 46, 16, 10, mix(kSand, kParchmentDark, 0.5), 29);
-    cairo_rectangle(cr, 10, 40, w - 20, h - 46);
-    outline(c, 1.5);
+    stoneBody(c, 10, 40, w - 20, h - 46, 16, 10, mix(kSand, kParchmentDark, 0.5), 29);
     cairo_move_to(cr, 4, 42);
     cairo_line_to(cr, w / 2, 4);
     cairo_line_to(cr, w - 4, 42);
