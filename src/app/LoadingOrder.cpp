@@ -19,11 +19,14 @@
 #include "quest/LevelManager.h"
 #include "quest/MapStages.h"
 #include "quest/ObjectivesDone.h"
+#include "quest/ShopItems.h"
 #include "quest/ShowObjectives.h"
 #include "quest/ProfileManager.h"
 #include "resources/Background.h"
 #include "resources/ContentCheck.h"
 #include "resources/Settings.h"
+#include "screens/Base.h"
+#include "screens/BaseShow.h"
 #include "screens/CardSelection.h"
 #include "screens/Credits.h"
 #include "screens/ExtrasScreen.h"
@@ -35,6 +38,7 @@
 #include "screens/Options.h"
 #include "screens/MorePopUp.h"
 #include "screens/QuestContinue.h"
+#include "screens/ShowItemInfo.h"
 #include "table/MainGame.h"
 
 namespace {
@@ -75,14 +79,14 @@ std::vector<TLoadingStep> loadingOrder() {
          TLevelManager::checkContent(c);
        }},
       {3, "profile manager", [] { profileManager().setup(); }, TProfileManager::checkContent},
-      {3, "base view", nullptr},
+      {3, "base view", [] { RunSlot<TBaseShow>::get()->setup(); }, TBaseShow::checkContent},
       {3, "particle pictures", loadParticleImages, checkParticleImages},
       {3, "game information", [] { gameInfo().setup(); }, TGameInfo::checkContent},
       {3, "caption pictures", loadCaptionImages, checkCaptionImages},
       {3, "tutorial", nullptr},
       {3, "seventh music track", [] { soundManager()._setupExctMusic(7); },
        [](ContentCheck& c) { TGlobalSnd::checkPreloadedTrack(c, 7); }},
-      {3, "item information", nullptr},
+      {3, "item information", [] { RunSlot<TShowItemInfo>::get()->setupGui(); }, TShowItemInfo::checkContent},
 
       {4, "options screen", [] { options().setup(); }, TOptions::checkContent},
       // The settings have chosen the card set before: the catalogue loads its faces.
@@ -115,7 +119,7 @@ std::vector<TLoadingStep> loadingOrder() {
       {4, "ship's log", [] { logScreen().setup(); }, TLogScreen::checkContent},
 
       {5, "more games", [] { moreGames().setup(); }, TMoreGames::checkContent},
-      {5, "base", nullptr},
+      {5, "base", [] { base().setup(); }, TBase::checkContent},
       {5, "dice game", nullptr},
       {5, "credits", [] { credits().setup(); }, TCredits::checkContent},
       {5, "objectives", [] { RunSlot<TShowObjectives>::get()->setup(); }, nullptr},

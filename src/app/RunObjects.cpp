@@ -30,10 +30,13 @@
 #include "quest/Profile.h"
 #include "quest/ProfileManager.h"
 #include "quest/QuestTable.h"
+#include "quest/ShopItems.h"
 #include "quest/ShowObjectives.h"
 #include "resources/Background.h"
 #include "resources/FontCache.h"
 #include "resources/Settings.h"
+#include "screens/Base.h"
+#include "screens/BaseShow.h"
 #include "screens/Branding.h"
 #include "screens/CardSelection.h"
 #include "screens/Credits.h"
@@ -48,6 +51,7 @@
 #include "screens/MorePopUp.h"
 #include "screens/QuestContinue.h"
 #include "screens/ShowExtra.h"
+#include "screens/ShowItemInfo.h"
 #include "table/Flights.h"
 #include "table/MainGame.h"
 #include "table/ResourceList.h"
@@ -102,6 +106,7 @@ void createRunObjects() {
   o.make<TMapStages>();
   o.make<TLevelManager>();
   o.make<TAwardList>();
+  o.make<TShopItems>();
   auto& profiles = o.make<TProfileManager, TLevelPlayers>();
   // The players' progress is saved after every screen and when the game
   // quits; a player is told once when it cannot be.
@@ -152,6 +157,12 @@ void createRunObjects() {
   auto& showExtra = o.make<TShowExtra>();
   // The table's options button and Escape open the options over the table.
   table.optionsScreen = [&options](TEkran* over) { return options.mainLoop(over); };
+  auto& base = o.make<TBase>();
+  auto& itemInfo = o.make<TShowItemInfo>();
+  auto& baseShow = o.make<TBaseShow>();
+  // The base over the screen that opens it: the chart's base button, the summary's shop.
+  map.openBase = [&base](TEkran& screen) { base.mainloop(&screen); };
+  levelEnd.openShop = [&base](TEkran& screen) { base.mainloop(&screen); };
   // The menu asks the profile list whether a voyage can be resumed, and makes
   // the first profile of a new game; later ones wait for the name entry.
   menu.profiles.canResumeQuest = [](const TProfile& player) { return player.canResumeQuest() != 0; };
@@ -256,6 +267,19 @@ void createRunObjects() {
     extras.prepare(&menu);
     showExtra.prepare(extras.extrasList.empty() ? nullptr : extras.extrasList.front());
   });
+  o.addScreen(base, [&base, questTable] {
+    questTable();
+    base.prepare(nullptr);
+  });
+  o.addScreen(itemInfo, [&itemInfo, &base, questTable] {
+    questTable();
+    base.prepare(nullptr);
+    itemInfo.prepare(getShopItemById(TBase::kStartingShip).get(), &base);
+  });
+  o.addScreen(baseShow, [&baseShow, &menu] {
+    menu.prepare();
+    baseShow.prepare(&menu);
+  });
 
   // The controller's routes.
   o.addRoute("MAIN-MENU", [&menu] { return menu.mainLoop(); });
@@ -288,8 +312,10 @@ void createRunObjects() {
   });
   // Until the opening story is told, a new voyage starts on the chart, where the story leads.
   o.addRoute("STORY", [] { return std::string("MAPA"); });
-  for (const char* notYet : {"STORY2", "STORY3", "BASE"})
-    o.addRoute(notYet, nullptr);
+  o.addRoute("BASE", [&base] { return base.mainloop(nullptr); });
+  // Until the stories after the harbour and after the last stage are told, the voyage goes on in the base.
+  for (const char* story : {"STORY2", "STORY3"})
+    o.addRoute(story, [] { return std::string("BASE"); });
 
   // Quitting stops the music first, then saves.
   frameState().beforeQuit.push_back([&sound] { sound.stopMusic(); });

@@ -235,7 +235,7 @@ void TLevelEndScreen::_prepareStats() {
   deckCardsLeft = level ? static_cast<int>(level->deck.size()) : 0;
   const bool kasa = p && p->getMyItem("KASA+5");
   const TLevelScore s = TLevelScore::count(level ? static_cast<int>(level->score) : 0, cardsLeft,
-                                           level ? level->driveMN : 1, kasa && !_quest());
+                                           level ? level->driveMN : 1, kasa);
   _scores = s.scores;
   _additional = s.additional;
   _bonusScore = s.bonusScore;
@@ -430,7 +430,10 @@ void TLevelEndScreen::goNext() {
   }
 }
 
-void TLevelEndScreen::goShop() { showNotice(_txt(kShopClosed), this, 1); }
+void TLevelEndScreen::goShop() {
+  if (openShop) openShop(*this);
+  else showNotice(_txt(kShopClosed), this, 1);
+}
 
 // --- drawing -------------------------------------------------------------------------------
 

@@ -74,6 +74,8 @@ class TLevelEndScreen : public TEkran {
 
   void goNext();
   void goShop();
+  // Runs the shop over the summary; the "shop" button waits for it.
+  std::function<void(TEkran&)> openShop;
 
   std::string state;
   float panelS = 0, dPanelS = 1, tAlpha = 0, dTAlpha = 0, scorePer = 0;

@@ -10,6 +10,7 @@
 #include "core/Strings.h"
 #include "quest/LevelManager.h"
 #include "quest/Profile.h"
+#include "quest/ShopItems.h"
 #include "resources/RCMFile.h"
 
 namespace {
@@ -300,9 +301,7 @@ std::vector<std::string> TProfileFile::read(TProfile& p, TRCMFile& file) {
   p.items.clear();
   for (int id : r.ids("profile::items", "item")) {
     if (p.getMyItem2(id)) continue;
-    auto item = std::make_shared<TShopItem>();
-    item->id = id;
-    p.items.push_back(item);
+    p.items.push_back(storedShopItem(id));
   }
   p.lekcjeTutoriala = r.ids("profile::tutorial", "tut");
   p.awards = r.ids("profile::awards", "aw");

@@ -9,6 +9,7 @@
 #include "platform/Input.h"
 #include "quest/AwardsScreen.h"
 #include "resources/ContentCheck.h"
+#include "screens/BaseShow.h"
 #include "screens/ExtrasScreen.h"
 #include "screens/MainMenu.h"
 
@@ -54,7 +55,9 @@ void TMorePopUp::_controlGUI() {
   else if (Gui->clickedItem("SETTINGS")) _close("SETTINGS");
   else if (Gui->clickedItem("CREDITS")) _close("CREDITS");
   else if (Gui->clickedItem("PROFILES")) _close("PROFILE-MANAGER");
-  else if (Gui->clickedItem("ISLAND")) screenNotBuiltYet("view of the player's island");
+  else if (Gui->clickedItem("ISLAND")) {
+    if (TBaseShow* island = RunSlot<TBaseShow>::get()) island->mainloop(this);
+  }
   else if (Gui->clickedItem("AWARDS")) {
     if (TAwardsScreen* awards = RunSlot<TAwardsScreen>::get()) awards->mainloop(this);
   }

@@ -297,6 +297,7 @@ TTableHud::Figures TMainGame::_figures() const {
   f.mouseOverDeck = mouse().inRect(kDeckX, kDeckY, kDeckW, kDeckH) && state == "NORMAL";
   f.driveEndsWithTrail = state == "NORMAL" && scoring.startsTrail();
   f.deckCounter = ownsItem("LICZNIK");
+  f.showCard = ownsItem("SHOW-CARD");
   f.deckHelp = hintsShown() && playableChecked_ && state == "NORMAL" && !levelEnded_ && goodCards2.empty();
   f.mouseOverTitle = mouse().inRect(0, 0, TTableHud::kTitleAreaW, TTableHud::kTitleAreaH);
   if (const TProfile* profile = currentProfile()) {

@@ -139,7 +139,7 @@ void TTableHud::reset() {
   startPer = 1;
   greenB = ea = endCAlpha = 0;
   dea = 1;
-  overTA = deckHelpA = deckOverA = 0;
+  overTA = deckHelpA = deckOverA = deckAlpha = 0;
   dDeckHelpA = 1;
   bulbA.fill(0);
   tba.fill(0);
@@ -177,6 +177,7 @@ void TTableHud::update(const Figures& figures) {
     dDeckHelpA = 1;
   }
   approach(deckOverA, f_.mouseOverDeck ? 1.0f : 0.0f, 0.05f);
+  approach(deckAlpha, f_.mouseOverDeck && f_.showCard ? 1.0f : 0.0f, 0.05f);
   // The chest swings twice, out and back.
   approach(trzas, dTrzas, 0.3f);
   if (trzas == dTrzas && dTrzas == 1) dTrzas = 0;
@@ -385,6 +386,13 @@ void TTableHud::drawDeck(const TLevel& level) const {
   }
   _drawDeckGlow(level, deckHelpA);
   _drawDeckGlow(level, deckOverA);
+  // The next card to turn, face up, as the spyglass shows it.
+  if (deckAlpha > 0 && !level.deck.empty() && level.deck.front() && level.deck.front()->img) {
+    const TDim at = level.COUNT_firstDeckCardDim();
+    g.setAlpha(deckAlpha);
+    g.drawImage(*level.deck.front()->img, at.x, at.y, level.deck.front()->frame);
+    g.setAlpha(1);
+  }
   _drawDeckNotices(level);
   g.resetState();
 }

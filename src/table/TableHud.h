@@ -55,6 +55,7 @@ class TTableHud {
     bool deckEmpty = false, nothingPlayable = false, mouseOverDeck = false;
     bool driveEndsWithTrail = false;  // a click on the deck now ends a long drive
     bool deckCounter = false;         // the player owns the deck counter
+    bool showCard = false;            // the player owns the spyglass: the next deck card shows under the pointer
     // The player is helped (the hint item or a hint level) and has no card to play.
     bool deckHelp = false;
     bool questMode = false, mouseOverTitle = false;
@@ -92,7 +93,8 @@ class TTableHud {
   float startPer = 1;
   float greenB = 0, ea = 0, dea = 1, endCAlpha = 0;
   float overTA = 0;                                     // the objectives panel
-  float deckHelpA = 0, dDeckHelpA = 1, deckOverA = 0;  // the top deck card's pulse and hover
+  float deckHelpA = 0, dDeckHelpA = 1, deckOverA = 0;
+  float deckAlpha = 0;  // the next deck card's face, shown while the spyglass is pointed at the deck  // the top deck card's pulse and hover
   std::vector<TObjectiveText> objectives;
   float objectivesHeight = 0;  // the panel's lines with their gaps
   std::array<float, kBulbs> bulbA{}, tba{};

@@ -29,7 +29,9 @@ TEST_F(ControlRouting, IdsAreCaseInsensitiveAndUnknownOnesGoBackToTheMenu) {
     const char* next;
   } routes[] = {
       {"main-menu", "END"},        {"Main-Menu", "END"},       {"no-such-screen", "MAIN-MENU"},
-      {"", "MAIN-MENU"},           {"MORE", "MAIN-MENU"},      {"base", "MAIN-MENU"},
+      {"", "MAIN-MENU"},           {"MORE", "MAIN-MENU"},
+      // Until the story scenes are told, both stories lead on to the base.
+      {"story2", "BASE"},          {"STORY3", "BASE"},
       // The menu made the first profile: a new quest opens with its story,
       // and resuming it goes to the harbour's first table.
       {"NEW-QUEST", "STORY"},      {"resume-quest", "MAIN-GAME"},

@@ -8,11 +8,13 @@
 
 #include "cards/CardCatalogue.h"
 #include "cards/Level.h"
+#include "core/Globals.h"
 #include "core/RunSlot.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "quest/LevelManager.h"
 #include "quest/ProfileManager.h"
+#include "quest/ShopItems.h"
 #include "resources/RCMFile.h"
 #include "resources/Settings.h"
 #include "screens/Options.h"
@@ -47,33 +49,39 @@ std::vector<int> tableIds(const TLevel& level) {
   return ids;
 }
 
-// The shipped catalogue without a display, a profile manager with no profile
-// selected, and a folder for level files.
+// The shipped catalogue and the shop's items without a display, a profile
+// manager with no profile selected, and a folder for level files.
 class LevelFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     gameRandom().seed(11);
     options_->setupCardSet();
     loadCardCatalogue();
+    previousLanguage_ = language;
+    language = "en";
+    shop_->setup(TShopItems::kData, false);
   }
+  void TearDown() override { language = previousLanguage_; }
+  std::string previousLanguage_;
 
   ScopedRunObject<TSettings> settings_;
   ScopedRunObject<TCardCatalogue> catalogue_;
   ScopedRunObject<TOptions> options_;
   ScopedRunObject<TLevelManager> levelManager_;
   ScopedRunObject<TProfileManager, TLevelPlayers> profileManager_;
+  ScopedRunObject<TShopItems> shop_;
 
   // Selects a quest profile at that position owning the items named.
   TProfile& selectProfile(int stage, int level, const std::vector<std::string>& powers = {}) {
     auto profile = std::make_shared<TProfile>();
     profile->stageID = stage;
     profile->levelID = level;
-    int id = 18;
+    // The shop's own items, as a player who bought them owns them.
     for (const std::string& power : powers) {
-      auto item = std::make_shared<TShopItem>();
-      item->id = id++;
-      item->pwrID = power;
-      profile->items.push_back(item);
+      const auto& items = allShopItems();
+      const auto item = std::find_if(items.begin(), items.end(), [&](const TShopItemPtr& i) { return i->pwrID == power; });
+      EXPECT_NE(item, items.end()) << power << " is not sold in the shop";
+      if (item != items.end()) profile->items.push_back(*item);
     }
     profileManager_->profile = profile;
     return *profile;

@@ -18,6 +18,7 @@
 #include "quest/LevelEndScreen.h"
 #include "quest/LevelManager.h"
 #include "quest/ProfileManager.h"
+#include "quest/ShopItems.h"
 #include "quest/Stage.h"
 #include "quest/StageData.h"
 #include "table/TableFixture.h"
@@ -102,20 +103,28 @@ TEST_F(LevelEnd, TheSummaryRaisesThePlayersLongestDriveToTheLevels) {
   }
 }
 
-TEST_F(LevelEnd, FreePlayAddsTheKasaBonusAndRecordsNoStage) {
-  const TLevelPtr level = finished(2);
-  TProfile& p = questPlayer(1, 1, nullptr);
-  p.tryb = "FREE-PLAY";
-  auto kasa = std::make_shared<TShopItem>();
-  kasa->pwrID = "KASA+5";
-  p.items.push_back(kasa);
-  TLevelEndScreen& summary = *levelEndScreen();
-  summary.prepare(table, {level.get(), 75, nullptr});
-  EXPECT_EQ(summary._totalScore, 1810);
-  EXPECT_EQ(p.score, 1810);
-  EXPECT_EQ(p.getActStage(), nullptr);
-  EXPECT_NE(summary.Gui->getItemAs<TText>("free_levelTotal")->_txt.find("+5%"), std::string::npos);
-  EXPECT_EQ(summary.Gui->getItem("quest_levelTotal_value")->_v, 0);
+// The counting house's five per cent is paid wherever the summary shows it.
+TEST_F(LevelEnd, TheKasaBonusIsPaidInBothModesAndFreePlayRecordsNoStage) {
+  for (const bool quest : {false, true}) {
+    SCOPED_TRACE(quest ? "quest" : "free play");
+    const TLevelPtr level = finished(2);
+    TProfile& p = questPlayer(1, 1, quest ? level : nullptr);
+    if (!quest) p.tryb = "FREE-PLAY";
+    p.items.push_back(getShopItemById(8));
+    ASSERT_NE(p.getMyItem("KASA+5"), nullptr) << "the counting house sells it";
+    TLevelEndScreen& summary = *levelEndScreen();
+    summary.prepare(table, {level.get(), 75, nullptr});
+    EXPECT_EQ(summary._totalScore, 1810);
+    EXPECT_EQ(p.score, 1810);
+    if (quest) {
+      EXPECT_NE(summary.Gui->getItemAs<TText>("quest_levelTotal_value")->_txt.find("1810"), std::string::npos);
+      EXPECT_NE(summary.Gui->getItemAs<TText>("quest_levelTotal_value")->_txt.find("+5%"), std::string::npos);
+    } else {
+      EXPECT_EQ(p.getActStage(), nullptr);
+      EXPECT_NE(summary.Gui->getItemAs<TText>("free_levelTotal")->_txt.find("+5%"), std::string::npos);
+      EXPECT_EQ(summary.Gui->getItem("quest_levelTotal_value")->_v, 0);
+    }
+  }
 }
 
 TEST_F(LevelEnd, TheLastLevelPassesOrLosesTheStageByItsObjectives) {

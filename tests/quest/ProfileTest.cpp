@@ -189,11 +189,7 @@ TEST_F(ProfileTest, FinishedLevelsAreRecordedInTheQuestOnly) {
 
 TEST_F(ProfileTest, QuestLevelsTakeTheShopItemsAndANewQuestKeepsTheCalendar) {
   TProfile& p = select(2, 1);
-  for (const char* power : {"UNDO-1", "UNDO-2", "MULTI-START"}) {
-    auto item = std::make_shared<TShopItem>();
-    item->pwrID = power;
-    p.items.push_back(item);
-  }
+  for (int id : {18, 19, 20}) p.items.push_back(getShopItemById(id));  // two undos and the fair wind
   p.loadMyLevel();
   ASSERT_NE(p.questLevel, nullptr);
   EXPECT_EQ(p.questLevel->undos, 3);

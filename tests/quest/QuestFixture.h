@@ -1,7 +1,7 @@
 #pragma once
 // The shipped quest catalogue without a display: the card catalogue, the
-// chart's stops, the stages and a profile manager, with a data folder of the
-// test's own.
+// chart's stops, the stages, the shop's items (without their pictures) and a
+// profile manager, with a data folder of the test's own.
 #include <gtest/gtest.h>
 
 #include "cards/CardCatalogue.h"
@@ -11,6 +11,7 @@
 #include "quest/LevelManager.h"
 #include "quest/MapStages.h"
 #include "quest/ProfileManager.h"
+#include "quest/ShopItems.h"
 #include "resources/Settings.h"
 #include "screens/Options.h"
 #include "support/GameSession.h"
@@ -28,6 +29,7 @@ class QuestFixture : public ::testing::Test {
     stops_->_setupMapStages();
     levels_->setup(*stops_);
     stops_->_setupMapStages2(*levels_);
+    shop_->setup(TShopItems::kData, false);
   }
   void TearDown() override {
     language = previousLanguage_;
@@ -53,6 +55,7 @@ class QuestFixture : public ::testing::Test {
   ScopedRunObject<TMapStages> stops_;
   ScopedRunObject<TLevelManager> levels_;
   ScopedRunObject<TProfileManager, TLevelPlayers> manager_;
+  ScopedRunObject<TShopItems> shop_;
 
  private:
   std::string previousLanguage_, previousDataRoot_;

@@ -24,6 +24,7 @@
 #include "screens/Credits.h"
 #include "screens/MainMenu.h"
 #include "screens/MoreGames.h"
+#include "screens/BaseShow.h"
 #include "screens/MorePopUp.h"
 #include "screens/QuestContinue.h"
 #include "support/GameSession.h"
@@ -143,13 +144,19 @@ TEST_F(MainMenuScenario, EachButtonLeadsWhereItShould) {
                      quit());
        },
        "END", ""},
-      {"MORE's ISLAND is not built yet and leaves the pop-up open",
+      {"MORE's ISLAND shows the island over the pop-up until its OK",
        [this] {
          return then({onMenu([this] { click(*menu->Gui, "MORE"); }), onMorePopUp([] { click(*morePopUp().Gui, "ISLAND"); }),
-                      onMorePopUp([] { click(*morePopUp().Gui, "MAINMENU"); })},
+                      {[] {
+                         const TBaseShow* island = RunSlot<TBaseShow>::get();
+                         return island->ekran == &morePopUp() && island->alpha == 1 && island->img != nullptr;
+                       },
+                       [] { click(*RunSlot<TBaseShow>::get()->Gui, "OK"); }},
+                      {[] { return RunSlot<TBaseShow>::get()->alpha == 0 && morePopUp().alpha == 1; },
+                       [] { click(*morePopUp().Gui, "MAINMENU"); }}},
                      quit());
        },
-       "END", "island"},
+       "END", ""},
       {"the features button shows the features and comes back",
        [this] {
          return then({onMenu([this] { click(*menu->Gui, "moreGames"); }), {[] { return moreGames().fade > 0; }, [] {}},
