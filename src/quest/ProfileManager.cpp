@@ -292,7 +292,9 @@ int TProfileManager::save() {
       deletedSinceSave_ = 0;
     }
   }
-  if (profile) saved = profile->save() == 1 && saved;
+  // A player not on the list (the screens' preview) is never written.
+  const bool listed = std::find(profiles.begin(), profiles.end(), profile) != profiles.end();
+  if (profile && listed) saved = profile->save() == 1 && saved;
   if (!saved && !wasFailing && _saveFailing()) newSaveFailure_ = true;
   return saved ? 1 : 0;
 }

@@ -34,7 +34,8 @@ class TProfileManager : public TLevelPlayers {
   // Loads every listed profile and makes the one the list names current; on
   // the very first start it writes an empty list.
   void loadProfiles();
-  // Writes the list and then the current profile: 1 when both were saved.
+  // Writes the list and then the current profile (a player not on the list,
+  // like the screens' preview, is not written): 1 when both were saved.
   int save();
   // True once when saving has just begun to fail, so the player is told once
   // (not after every screen) until saving works again.

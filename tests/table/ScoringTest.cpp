@@ -73,6 +73,7 @@ TEST_F(Scoring, TheTrailRaisesTheMultiplierOrTurnsABonusDeckCard) {
     captionList().clear();
     t.level->driveMN = c.before;
     t.level->driveN = c.drive;
+    if (!currentProfile()) profileManager().createNewProfile();
     TProfile* player = currentProfile();
     ASSERT_NE(player, nullptr);
     player->multiplier = 1.35f;
