@@ -25,11 +25,13 @@
 #include "resources/ContentCheck.h"
 #include "resources/Settings.h"
 #include "screens/Credits.h"
+#include "screens/EnterText.h"
 #include "screens/LogScreen.h"
 #include "screens/Mapa.h"
 #include "screens/MainMenu.h"
 #include "screens/MoreGames.h"
 #include "screens/MorePopUp.h"
+#include "screens/ProfileManagerScreen.h"
 #include "screens/QuestContinue.h"
 #include "table/MainGame.h"
 
@@ -53,7 +55,7 @@ std::vector<TLoadingStep> loadingOrder() {
 
       {2, "main menu", [] { mainMenu().setup(); }, TMainMenu::checkContent},
       {2, "message pop-up", [] { popUp().setup(); }, TPopUp::checkContent},
-      {2, "name entry", nullptr},
+      {2, "name entry", [] { enterText().setup(); }, TEnterText::checkContent},
       {2, "first music track", [] { soundManager()._setupExctMusic(1); },
        [](ContentCheck& c) { TGlobalSnd::checkPreloadedTrack(c, 1); }},
 
@@ -70,7 +72,15 @@ std::vector<TLoadingStep> loadingOrder() {
          TMapStages::checkContent(c);
          TLevelManager::checkContent(c);
        }},
-      {3, "profile manager", [] { profileManager().setup(); }, TProfileManager::checkContent},
+      {3, "profile manager",
+       [] {
+         profileManager().setup();
+         profileManagerScreen().setup();
+       },
+       [](ContentCheck& c) {
+         TProfileManager::checkContent(c);
+         TProfileManagerScreen::checkContent(c);
+       }},
       {3, "base view", nullptr},
       {3, "particle pictures", loadParticleImages, checkParticleImages},
       {3, "game information", nullptr},

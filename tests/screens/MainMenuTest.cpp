@@ -1,6 +1,7 @@
 // The main menu's decisions, played through its real buttons in a booted
-// game: where each button leads, the continue-or-new question, the first
-// profile, the idle credits, and the ship's salvo.
+// game: where each button leads (the profile button and the "more" pop-up's
+// profiles entry to the profile manager), the continue-or-new question, the
+// first profile, the idle credits, and the ship's salvo.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -25,6 +26,7 @@
 #include "screens/MainMenu.h"
 #include "screens/MoreGames.h"
 #include "screens/MorePopUp.h"
+#include "screens/ProfileManagerScreen.h"
 #include "screens/QuestContinue.h"
 #include "support/GameSession.h"
 #include "support/LogCapture.h"
@@ -74,7 +76,15 @@ class MainMenuScenario : public GameSession {
   }
   bool dialogOpen() const {
     return (popUp().ekran == menu && popUp().alpha > 0) || (morePopUp().ekran == menu && morePopUp().alpha > 0) ||
-           (questContinue().menu == menu && questContinue().alpha > 0) || (credits().ekr == menu && credits().alpha > 0);
+           (questContinue().menu == menu && questContinue().alpha > 0) || (credits().ekr == menu && credits().alpha > 0) ||
+           profileManagerScreen().ekran == menu;
+  }
+  Step onProfileManager(std::function<void()> act) {
+    return {[this] {
+              const TProfileManagerScreen& s = profileManagerScreen();
+              return s.ekran == menu && s.alpha == 1 && s.dAlpha == 1;
+            },
+            std::move(act)};
   }
   // The yes/no question is fully shown.
   Step onQuestion(std::function<void()> act) {
@@ -132,8 +142,21 @@ TEST_F(MainMenuScenario, EachButtonLeadsWhereItShould) {
                      quit());
        },
        "END", ""},
-      {"the profile button names the profile manager, not built yet",
-       [this] { return then({onMenu([this] { click(*menu->Gui, "manager"); })}, quit()); }, "END", "profile manager"},
+      {"the profile button opens the profile manager",
+       [this] {
+         return then({onMenu([this] { click(*menu->Gui, "manager"); }),
+                      onProfileManager([] { click(*profileManagerScreen().Gui, "CANCEL"); })},
+                     quit());
+       },
+       "END", ""},
+      {"MORE's PROFILES opens the profile manager",
+       [this] {
+         return then({onMenu([this] { click(*menu->Gui, "MORE"); }),
+                      onMorePopUp([] { click(*morePopUp().Gui, "PROFILES"); }),
+                      onProfileManager([] { Input::injectKeyPress(keys::kEscape); })},
+                     quit());
+       },
+       "END", ""},
       {"MORE opens the pop-up, its CREDITS the credits",
        [this] {
          return then({onMenu([this] { click(*menu->Gui, "MORE"); }),
