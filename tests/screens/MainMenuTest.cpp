@@ -30,21 +30,9 @@
 #include "screens/QuestContinue.h"
 #include "support/GameSession.h"
 #include "support/LogCapture.h"
+#include "support/ScriptSteps.h"
 
 namespace {
-
-// One step of a scripted player: when `ready` holds, `act` once, then the next step.
-struct Step {
-  std::function<bool()> ready;
-  std::function<void()> act;
-};
-
-// A click on the middle of a widget of a document.
-void click(TGui& gui, const char* name) {
-  TGuiObject* widget = gui.getItem(name);
-  ASSERT_NE(widget, nullptr) << name;
-  Input::injectClick(widget->dim.x, widget->dim.y);
-}
 
 class MainMenuScenario : public GameSession {
  protected:
@@ -101,10 +89,6 @@ class MainMenuScenario : public GameSession {
   // Quits through the exit question: how a case that stays in the menu ends.
   std::vector<Step> quit() {
     return {onMenu([this] { click(*menu->Gui, "EXIT"); }), onQuestion([] { Input::injectKeyPress(keys::kEnter); })};
-  }
-  static std::vector<Step> then(std::vector<Step> a, const std::vector<Step>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
   }
   // Gives the run a current player.
   TProfile& signOn(const std::string& name) {

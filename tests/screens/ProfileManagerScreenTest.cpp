@@ -23,19 +23,9 @@
 #include "screens/MainMenu.h"
 #include "screens/ProfileManagerScreen.h"
 #include "support/GameSession.h"
+#include "support/ScriptSteps.h"
 
 namespace {
-
-struct Step {
-  std::function<bool()> ready;
-  std::function<void()> act;
-};
-
-void click(TGui& gui, const char* name) {
-  TGuiObject* widget = gui.getItem(name);
-  ASSERT_NE(widget, nullptr) << name;
-  Input::injectClick(widget->dim.x, widget->dim.y);
-}
 
 void clickRow(int r) {
   Input::injectClick(TProfileManagerScreen::kRowX + 40,
@@ -99,10 +89,6 @@ class ProfileScreen : public GameSession {
   std::vector<Step> typeAndEnter(const std::string& text, const std::string& shown) {
     return {onEntry([text] { Input::injectText(text); }),
             {[shown] { return enterText().entry == shown; }, [] { Input::injectKeyPress(keys::kEnter); }}};
-  }
-  static std::vector<Step> then(std::vector<Step> a, const std::vector<Step>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
   }
   int active(const char* name) const { return screen->Gui->getItem(name)->_a; }
   int visible(const char* name) const { return screen->Gui->getItem(name)->_v; }

@@ -10,7 +10,9 @@
 // game and quits in the menu. Third run: the list is read back.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Globals.h"
 #include "core/Strings.h"
@@ -27,23 +29,18 @@
 #include "screens/MorePopUp.h"
 #include "screens/ProfileManagerScreen.h"
 #include "support/GameSession.h"
+#include "support/ScriptSteps.h"
 #include "table/Flights.h"
 #include "table/MainGame.h"
 
 namespace {
-
-void click(TGui& gui, const char* name) {
-  TGuiObject* widget = gui.getItem(name);
-  ASSERT_NE(widget, nullptr) << name;
-  Input::injectClick(widget->dim.x, widget->dim.y);
-}
 
 bool on(const char* screen) { return upperAscii(currentScreen) == screen; }
 
 bool menuInView() {
   const TMainMenu& menu = mainMenu();
   return on("MAIN-MENU") && menu.fade == 0 && menu.dFade == 0 && profileManagerScreen().ekran == nullptr &&
-         enterText().ekran == nullptr && morePopUp().alpha == 0;
+         enterText().ekran == nullptr && (morePopUp().ekran != &menu || morePopUp().alpha == 0);
 }
 
 bool managerOpen() {
@@ -59,7 +56,7 @@ std::string current() { return currentProfile() ? currentProfile()->name : "(non
 // the deck; at the summary, "go".
 class TablePlayer {
  public:
-  // True once the summary has been left.
+  // True once "go" has been taken on the summary.
   bool step(int frame) {
     if (TLevelEndScreen* summary = levelEndScreen(); summary && summary->state == "WAIT") {
       sawSummary_ = true;
@@ -67,8 +64,8 @@ class TablePlayer {
       if (frame % 20 == 0) Input::injectClick(go->dim.x + go->dim.w / 2, go->dim.y + go->dim.h / 2);
       return false;
     }
+    if (sawSummary_) return true;
     TMainGame& t = mainGame();
-    if (sawSummary_) return t.state != "END";
     if (!t.level || t.state != "NORMAL" || frame < nextAction_ || !flights().empty()) return false;
     nextAction_ = frame + 6;
     for (const TCardPtr& card : t.level->cards)
@@ -88,146 +85,94 @@ class TablePlayer {
 
 class TwoPlayers : public GameSession {
  protected:
-  // Runs the game with `script` called on each frame until it quits; the
-  // phase the script stood at.
-  template <class Script>
-  void runScript(int& phase, int done, Script script) {
-    onEachFrame([&phase, script](int frame) mutable {
-      if (frame > 60000) {
-        ADD_FAILURE() << "stalled in phase " << phase;
+  // Boots the game and runs it with the steps taken in order until it quits;
+  // whether every step was taken.
+  bool runScript(std::vector<Step> steps) {
+    auto next = std::make_shared<size_t>(0);
+    onEachFrame([steps, next, this](int f) {
+      frame = f;
+      if (f > 60000) {
+        ADD_FAILURE() << "stalled at step " << *next;
         quitGame();
       }
-      script(frame);
+      if (*next < steps.size() && steps[*next].ready()) steps[(*next)++].act();
     });
-    ASSERT_TRUE(boot());
+    EXPECT_TRUE(boot());
     EXPECT_EQ(runToEnd(), 0);
-    EXPECT_EQ(phase, done);
     shutdownGame();
+    return *next == steps.size();
   }
+  // On the open profile manager: "new", the name typed, and the new player chosen.
+  static std::vector<Step> signOn(const std::string& typed, const std::string& name) {
+    const auto chosen = [name] {
+      const TProfilePtr& selected = profileManagerScreen().clicked;
+      return managerOpen() && selected && selected->name == name;
+    };
+    return {{managerOpen, [] { click(*profileManagerScreen().Gui, "new"); }},
+            {entryOpen, [typed] { Input::injectText(typed); }},
+            {[name] { return enterText().entry == name; }, [] { Input::injectKeyPress(keys::kEnter); }},
+            {chosen, [] { click(*profileManagerScreen().Gui, "OK"); }}};
+  }
+  int frame = 0;  // of the run, for the player at the table
 };
 
 TEST_F(TwoPlayers, EachKeepsTheirOwnGoldAndVoyageAcrossARestart) {
   // --- first run: the first player, then ANNE, who sails her first level.
-  int phase = 0, anneGold = -1, waitUntil = 0;
+  int anneGold = -1;
   std::string firstPlayer, greeting, firstPlayerName, greetingForAnne;
   TablePlayer anneAtTable;
-  runScript(phase, 9, [&](int frame) {
-    if (frame < waitUntil) return;
-    switch (phase) {
-      case 0:  // the very first player is named without asking
-        if (!menuInView() || !currentProfile()) return;
-        firstPlayer = current();
-        firstPlayerName = profileManager().txtFirstPlayer;
-        greetingForAnne = mainMenu().txtHello[1] + "ANNE";
-        click(*mainMenu().Gui, "manager");
-        phase = 1;
-        return;
-      case 1:
-        if (!managerOpen()) return;
-        click(*profileManagerScreen().Gui, "new");
-        phase = 2;
-        return;
-      case 2:
-        if (!entryOpen()) return;
-        Input::injectText("anne");
-        phase = 3;
-        return;
-      case 3:
-        if (enterText().entry != "ANNE") return;
-        Input::injectKeyPress(keys::kEnter);
-        phase = 4;
-        return;
-      case 4:
-        if (!managerOpen() || !profileManagerScreen().clicked) return;
-        EXPECT_EQ(profileManagerScreen().clicked->name, "ANNE");
-        click(*profileManagerScreen().Gui, "OK");
-        phase = 5;
-        return;
-      case 5:
-        if (!menuInView()) return;
-        greeting = mainMenu().Gui->getItemAs<TButton>("manager")->_txt;
-        click(*mainMenu().Gui, "PLAY");
-        phase = 6;
-        return;
-      case 6:
-        if (!on("MAPA") || mapa().fade != 0 || mapa().dFade != 0 || logScreen().ekran) return;
-        click(*mapa().Gui, "play");
-        phase = 7;
-        return;
-      case 7:
-        if (logScreen().ekran != &mapa() || logScreen().backP < 1) return;
-        click(*logScreen().Gui, "OK");
-        waitUntil = frame + 30;
-        phase = 8;
-        return;
-      case 8:
-        if (!on("MAIN-GAME") || !anneAtTable.step(frame)) return;
-        phase = 9;
-        return;
-      case 9:  // the next level is dealt: she leaves the game there
-        if (mainGame().state != "NORMAL") return;
-        anneGold = currentProfile()->score;
-        quitGame();
-    }
-  });
+  const bool firstRun = runScript(then(
+      then({{[] { return menuInView() && currentProfile(); },
+             [&] {
+               // The very first player is named without asking.
+               firstPlayer = current();
+               firstPlayerName = profileManager().txtFirstPlayer;
+               greetingForAnne = mainMenu().txtHello[1] + "ANNE";
+               click(*mainMenu().Gui, "manager");
+             }}},
+           signOn("anne", "ANNE")),
+      {{[] { return menuInView() && current() == "ANNE"; },
+        [&] {
+          greeting = mainMenu().Gui->getItemAs<TButton>("manager")->_txt;
+          click(*mainMenu().Gui, "PLAY");
+        }},
+       {[] { return on("MAPA") && mapa().fade == 0 && mapa().dFade == 0 && !logScreen().ekran; },
+        [] { click(*mapa().Gui, "play"); }},
+       {[] { return logScreen().ekran == &mapa() && logScreen().backP >= 1; }, [] { click(*logScreen().Gui, "OK"); }},
+       {[&] { return on("MAIN-GAME") && anneAtTable.step(frame); }, [] {}},
+       // The next level is dealt: she leaves the game there.
+       {[] { return on("MAIN-GAME") && currentProfile()->levelID == 2 && mainGame().state == "NORMAL"; },
+        [&] {
+          anneGold = currentProfile()->score;
+          quitGame();
+        }}}));
+  EXPECT_TRUE(firstRun);
   EXPECT_EQ(firstPlayer, firstPlayerName);
   EXPECT_EQ(greeting, greetingForAnne);
   EXPECT_GT(anneGold, 0);
 
   // --- second run: ANNE is still the player; BEN signs on through "More".
-  phase = 0;
-  waitUntil = 0;
   int benGold = -1;
   std::string playerAtStart;
   TablePlayer benAtTable;
-  runScript(phase, 8, [&](int frame) {
-    switch (phase) {
-      case 0:
-        if (!menuInView()) return;
-        playerAtStart = current();
-        click(*mainMenu().Gui, "MORE");
-        phase = 1;
-        return;
-      case 1:
-        if (morePopUp().alpha != 1 || morePopUp().dAlpha != 1) return;
-        click(*morePopUp().Gui, "PROFILES");
-        phase = 2;
-        return;
-      case 2:
-        if (!managerOpen()) return;
-        click(*profileManagerScreen().Gui, "new");
-        phase = 3;
-        return;
-      case 3:
-        if (!entryOpen()) return;
-        Input::injectText("ben");
-        phase = 4;
-        return;
-      case 4:
-        if (enterText().entry != "BEN") return;
-        Input::injectKeyPress(keys::kEnter);
-        phase = 5;
-        return;
-      case 5:
-        if (!managerOpen() || !profileManagerScreen().clicked || profileManagerScreen().clicked->name != "BEN") return;
-        click(*profileManagerScreen().Gui, "OK");
-        phase = 6;
-        return;
-      case 6:
-        if (!menuInView() || current() != "BEN") return;
-        click(*mainMenu().Gui, "FREEPLAY");
-        phase = 7;
-        return;
-      case 7:
-        if (!on("FREE-PLAY") || !benAtTable.step(frame)) return;
-        phase = 8;
-        return;
-      case 8:  // back on the menu
-        if (!menuInView()) return;
-        benGold = currentProfile()->score;
-        quitGame();
-    }
-  });
+  const bool secondRun = runScript(then(
+      then({{menuInView,
+             [&] {
+               playerAtStart = current();
+               click(*mainMenu().Gui, "MORE");
+             }},
+            {[] { return morePopUp().alpha == 1 && morePopUp().dAlpha == 1; },
+             [] { click(*morePopUp().Gui, "PROFILES"); }}},
+           signOn("ben", "BEN")),
+      {{[] { return menuInView() && current() == "BEN"; }, [] { click(*mainMenu().Gui, "FREEPLAY"); }},
+       {[&] { return on("FREE-PLAY") && benAtTable.step(frame); }, [] {}},
+       // Back on the menu he leaves the game.
+       {menuInView,
+        [&] {
+          benGold = currentProfile()->score;
+          quitGame();
+        }}}));
+  EXPECT_TRUE(secondRun);
   EXPECT_EQ(playerAtStart, "ANNE");
   EXPECT_GT(benGold, 0);
 
