@@ -21,6 +21,8 @@
 #include "gui/Gui.h"
 #include "platform/Input.h"
 #include "quest/LevelEndScreen.h"
+#include "quest/ObjectivesDone.h"
+#include "quest/ShowObjectives.h"
 #include "quest/ProfileManager.h"
 #include "screens/EnterText.h"
 #include "screens/LogScreen.h"
@@ -53,11 +55,18 @@ bool entryOpen() { return enterText().ekran == &profileManagerScreen() && enterT
 std::string current() { return currentProfile() ? currentProfile()->name : "(none)"; }
 
 // A scripted player at the table: a playable card when there is one, else
-// the deck; at the summary, "go".
+// the deck; "ok" on the stage's objectives; at the summary, "go".
 class TablePlayer {
  public:
   // True once "go" has been taken on the summary.
   bool step(int frame) {
+    // The stage's objectives as the level is dealt, and those reached at its end: "ok".
+    for (TObjectivesPanel* panel : {static_cast<TObjectivesPanel*>(RunSlot<TShowObjectives>::get()),
+                                    static_cast<TObjectivesPanel*>(RunSlot<TObjectivesDone>::get())})
+      if (panel && panel->state == "WAIT") {
+        if (frame % 20 == 0) Input::injectKeyPress(keys::kEnter);
+        return false;
+      }
     if (TLevelEndScreen* summary = levelEndScreen(); summary && summary->state == "WAIT") {
       sawSummary_ = true;
       const TGuiObject* go = summary->Gui->getItem("go");
