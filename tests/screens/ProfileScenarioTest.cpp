@@ -170,7 +170,7 @@ TEST_F(TwoPlayers, EachKeepsTheirOwnGoldAndVoyageAcrossARestart) {
                playerAtStart = current();
                click(*mainMenu().Gui, "MORE");
              }},
-            {[] { return morePopUp().alpha == 1 && morePopUp().dAlpha == 1; },
+            {[] { return morePopUp().ekran == &mainMenu() && morePopUp().alpha == 1 && morePopUp().dAlpha == 1; },
              [] { click(*morePopUp().Gui, "PROFILES"); }}},
            signOn("ben", "BEN")),
       {{[] { return menuInView() && current() == "BEN"; }, [] { click(*mainMenu().Gui, "FREEPLAY"); }},
