@@ -29,6 +29,7 @@
 #include "screens/BaseShow.h"
 #include "screens/CardSelection.h"
 #include "screens/Credits.h"
+#include "screens/EnterText.h"
 #include "screens/ExtrasScreen.h"
 #include "screens/GameInfo.h"
 #include "screens/LogScreen.h"
@@ -37,6 +38,7 @@
 #include "screens/MoreGames.h"
 #include "screens/Options.h"
 #include "screens/MorePopUp.h"
+#include "screens/ProfileManagerScreen.h"
 #include "screens/QuestContinue.h"
 #include "screens/ShowItemInfo.h"
 #include "table/MainGame.h"
@@ -61,7 +63,7 @@ std::vector<TLoadingStep> loadingOrder() {
 
       {2, "main menu", [] { mainMenu().setup(); }, TMainMenu::checkContent},
       {2, "message pop-up", [] { popUp().setup(); }, TPopUp::checkContent},
-      {2, "name entry", nullptr},
+      {2, "name entry", [] { enterText().setup(); }, TEnterText::checkContent},
       {2, "first music track", [] { soundManager()._setupExctMusic(1); },
        [](ContentCheck& c) { TGlobalSnd::checkPreloadedTrack(c, 1); }},
 
@@ -78,7 +80,15 @@ std::vector<TLoadingStep> loadingOrder() {
          TMapStages::checkContent(c);
          TLevelManager::checkContent(c);
        }},
-      {3, "profile manager", [] { profileManager().setup(); }, TProfileManager::checkContent},
+      {3, "profile manager",
+       [] {
+         profileManager().setup();
+         profileManagerScreen().setup();
+       },
+       [](ContentCheck& c) {
+         TProfileManager::checkContent(c);
+         TProfileManagerScreen::checkContent(c);
+       }},
       {3, "base view", [] { RunSlot<TBaseShow>::get()->setup(); }, TBaseShow::checkContent},
       {3, "particle pictures", loadParticleImages, checkParticleImages},
       {3, "game information", [] { gameInfo().setup(); }, TGameInfo::checkContent},

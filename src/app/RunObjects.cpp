@@ -40,6 +40,7 @@
 #include "screens/Branding.h"
 #include "screens/CardSelection.h"
 #include "screens/Credits.h"
+#include "screens/EnterText.h"
 #include "screens/ExtrasScreen.h"
 #include "screens/GameInfo.h"
 #include "screens/LoadingScreen.h"
@@ -49,6 +50,7 @@
 #include "screens/MainMenu.h"
 #include "screens/MoreGames.h"
 #include "screens/MorePopUp.h"
+#include "screens/ProfileManagerScreen.h"
 #include "screens/QuestContinue.h"
 #include "screens/ShowExtra.h"
 #include "screens/ShowItemInfo.h"
@@ -163,13 +165,27 @@ void createRunObjects() {
   // The base over the screen that opens it: the chart's base button, the summary's shop.
   map.openBase = [&base](TEkran& screen) { base.mainloop(&screen); };
   levelEnd.openShop = [&base](TEkran& screen) { base.mainloop(&screen); };
+  auto& nameEntry = o.make<TEnterText>();
+  auto& profileScreen = o.make<TProfileManagerScreen>();
   // The menu asks the profile list whether a voyage can be resumed, and makes
-  // the first profile of a new game; later ones wait for the name entry.
+  // a profile when none is current: the very first named without asking, a
+  // later one with the name entry. A player who leaves the entry empty plays
+  // as the first listed player, so the game never goes on without one.
   menu.profiles.canResumeQuest = [](const TProfile& player) { return player.canResumeQuest() != 0; };
-  menu.profiles.createNewProfile = [&profiles] {
-    if (profiles.profiles.empty()) profiles.createNewProfile();
-    else logInfo("app", "Choosing among the profiles waits for the profile manager's screen.");
+  menu.profiles.createNewProfile = [&profiles, &nameEntry, &menu] {
+    if (profiles.profiles.empty()) {
+      profiles.createNewProfile();
+      return;
+    }
+    nameEntry.editedProf = nullptr;
+    const std::string name = nameEntry.mainloop(&menu, "");
+    if (!name.empty()) profiles.createNewProfile(name);
+    if (!profiles.profile && !profiles.profiles.empty()) {
+      profiles.chooseProfile(profiles.profiles.front());
+      profiles.save();
+    }
   };
+  menu.profiles.showProfileManager = [&profileScreen, &menu] { profileScreen.mainLoop(&menu); };
   o.addScreen(menu, [&menu] { menu.prepare(); });
   o.addScreen(questContinue, [&questContinue, &menu] {
     menu.prepare();
@@ -279,6 +295,15 @@ void createRunObjects() {
   o.addScreen(baseShow, [&baseShow, &menu] {
     menu.prepare();
     baseShow.prepare(&menu);
+  });
+  o.addScreen(profileScreen, [&profileScreen, &menu] {
+    menu.prepare();
+    profileScreen.prepare(&menu);
+  });
+  o.addScreen(nameEntry, [&nameEntry, &profileScreen, &menu] {
+    menu.prepare();
+    profileScreen.prepare(&menu);
+    nameEntry.prepare(&profileScreen, "ANNE");
   });
 
   // The controller's routes.

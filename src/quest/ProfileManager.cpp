@@ -302,9 +302,14 @@ int TProfileManager::save() {
 std::string TProfileManager::nameProblem(const std::string& name, const TProfile* renamed) const {
   const std::string problem = profileNameProblem(name);
   if (!problem.empty()) return problem;
-  for (const TProfilePtr& other : profiles)
-    if (other.get() != renamed && sameProfileName(other->name, name)) return txtAlready.empty() ? "the name is taken" : txtAlready;
+  if (nameTaken(name, renamed)) return txtAlready.empty() ? "the name is taken" : txtAlready;
   return "";
+}
+
+bool TProfileManager::nameTaken(const std::string& name, const TProfile* renamed) const {
+  return std::any_of(profiles.begin(), profiles.end(), [&](const TProfilePtr& other) {
+    return other.get() != renamed && sameProfileName(other->name, name);
+  });
 }
 
 std::string TProfileManager::_freeFolderFor(const std::string& name, const TProfile* keep) const {
@@ -331,7 +336,24 @@ std::string TProfileManager::_uniqueName(const std::string& name) const {
 TProfilePtr TProfileManager::createNewProfile(const std::string& name) {
   if (txtFirstPlayer.empty()) setup();
   const bool first = !profile && profiles.empty();
-  const std::string wanted = first ? txtFirstPlayer : std::string(trimBlanks(name));
+  TProfilePtr created = first ? _appendProfile(txtFirstPlayer) : _appendProfile(name);
+  if (!created) return nullptr;
+  profile = created;
+  save();
+  return created;
+}
+
+TProfilePtr TProfileManager::addProfile(const std::string& name) {
+  TProfilePtr created = _appendProfile(name);
+  if (!created) return nullptr;
+  // Its folder is made now, so the list never names a profile without one.
+  created->save();
+  save();
+  return created;
+}
+
+TProfilePtr TProfileManager::_appendProfile(const std::string& name) {
+  const std::string wanted(trimBlanks(name));
   if (const std::string problem = nameProblem(wanted); !problem.empty()) {
     logWarning("profile", "No profile is made for the name \"" + wanted + "\": " + problem);
     return nullptr;
@@ -341,8 +363,6 @@ TProfilePtr TProfileManager::createNewProfile(const std::string& name) {
   created->folder = _freeFolderFor(wanted, nullptr);
   created->url = created->profilePath();
   profiles.push_back(created);
-  profile = created;
-  save();
   return created;
 }
 
@@ -375,6 +395,12 @@ void TProfileManager::deleteProfile(const TProfilePtr& deleted) {
     _setupCurrent();
   }
   save();
+}
+
+void TProfileManager::chooseProfile(const TProfilePtr& chosen) {
+  if (std::find(profiles.begin(), profiles.end(), chosen) == profiles.end()) return;
+  profile = chosen;
+  _setupCurrent();
 }
 
 void TProfileManager::getAktProfile() {

@@ -9,6 +9,11 @@
 // stored and a folder of its own: a name never leads a save to the list file
 // or outside the profile folder, and a new profile never takes the folder of
 // a deleted one, which stays on disk for its list entry to be added back.
+//
+// This object is the list itself, not a screen: players see and change it on
+// the profile manager's screen (TProfileManagerScreen, screens/) and in the
+// name entry (TEnterText), which hold no list of their own and change this
+// one only through the operations below.
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +29,8 @@ class TProfileManager : public TLevelPlayers {
  public:
   static constexpr const char* kTexts = "txt/#LANG#/profileManager.txt";
   static constexpr const char* kDates = "txt/#LANG#/dates.txt";
+  // The most players the screen lets the list hold.
+  static constexpr size_t kMaxProfiles = 10;
 
   TProfileManager();
 
@@ -45,16 +52,26 @@ class TProfileManager : public TLevelPlayers {
   // very first profile is named txtFirstPlayer whatever is asked; otherwise
   // `name` must be a free and valid name. Nothing when it is refused (said in the log).
   TProfilePtr createNewProfile(const std::string& name = "");
+  // Makes a profile of a free and valid name, appends it and saves it and the
+  // list; the current profile stays. Nothing when the name is refused.
+  TProfilePtr addProfile(const std::string& name);
   // Gives the profile a new name (its folder follows it from this save on);
   // false when the name is refused.
   bool renameProfile(TProfile& renamed, const std::string& name);
   // Takes the profile off the list (its folder stays on disk); the first
-  // listed profile becomes current when it was the current one.
+  // listed profile becomes current when it was the current one. The one
+  // place a profile leaves the list: a player's deletion is known here.
   void deleteProfile(const TProfilePtr& deleted);
+  // Makes a listed profile current and sets the swords, the found magic
+  // cards and the chart's stops up for it; nothing for an unlisted one.
+  void chooseProfile(const TProfilePtr& chosen);
   // Why the name cannot be given (to `renamed`, or to a new profile when
   // none), or "" when it can: invalid (see profileNameProblem) or another
   // profile's name.
   std::string nameProblem(const std::string& name, const TProfile* renamed = nullptr) const;
+  // Whether a listed profile other than `renamed` has that name, both
+  // trimmed and upper-cased.
+  bool nameTaken(const std::string& name, const TProfile* renamed = nullptr) const;
 
   // The listed profile whose folder is the current one's becomes current.
   void getAktProfile();
@@ -96,6 +113,8 @@ class TProfileManager : public TLevelPlayers {
   std::string _freeFolderFor(const std::string& name, const TProfile* keep) const;
   // A repaired name that no earlier profile uses.
   std::string _uniqueName(const std::string& name) const;
+  // A new profile of a free and valid name (trimmed) on the end of the list.
+  TProfilePtr _appendProfile(const std::string& name);
   void _setupCurrent();
   bool _saveFailing() const;
 

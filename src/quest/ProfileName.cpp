@@ -1,6 +1,8 @@
 #include "quest/ProfileName.h"
 
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 #include <optional>
 #include <vector>
 
@@ -35,9 +37,69 @@ std::vector<char32_t> decode(const std::string& text, bool& valid) {
   return out;
 }
 
-// The simple Unicode upper-case mapping of the letters a player can type in
-// the game's font (Latin, Greek, Cyrillic); every other character is kept.
-char32_t upper(char32_t c) {
+bool isControl(char32_t c) { return c < 32 || (c >= 0x7F && c < 0xA0) || c == 0x2028 || c == 0x2029; }
+
+bool inAny(char32_t c, std::initializer_list<std::pair<char32_t, char32_t>> ranges) {
+  for (const auto& [first, last] : ranges)
+    if (c >= first && c <= last) return true;
+  return false;
+}
+
+// Characters that draw as empty space: the Unicode space separators and the
+// fillers that look like them.
+bool isBlank(char32_t c) {
+  return c == ' ' || inAny(c, {{0xA0, 0xA0},
+                               {0x115F, 0x1160},
+                               {0x1680, 0x1680},
+                               {0x2000, 0x200A},
+                               {0x202F, 0x202F},
+                               {0x205F, 0x205F},
+                               {0x2800, 0x2800},
+                               {0x3000, 0x3000},
+                               {0x3164, 0x3164},
+                               {0xFFA0, 0xFFA0}});
+}
+
+// Marks, embeddings, overrides and isolates that turn the order the
+// following text is drawn in.
+bool turnsDirection(char32_t c) {
+  return inAny(c, {{0x61C, 0x61C}, {0x200E, 0x200F}, {0x202A, 0x202E}, {0x2066, 0x2069}});
+}
+
+// Characters that draw nothing at all: soft hyphens, zero-width spaces and
+// joiners, invisible operators, variation selectors, tags, and code points
+// that are no characters.
+bool isInvisible(char32_t c) {
+  return inAny(c, {{0xAD, 0xAD},
+                   {0x34F, 0x34F},
+                   {0x17B4, 0x17B5},
+                   {0x180B, 0x180F},
+                   {0x200B, 0x200D},
+                   {0x2060, 0x2065},
+                   {0x206A, 0x206F},
+                   {0xD800, 0xDFFF},
+                   {0xFDD0, 0xFDEF},
+                   {0xFE00, 0xFE0F},
+                   {0xFEFF, 0xFEFF},
+                   {0xFFF0, 0xFFFB},
+                   {0xFFFE, 0xFFFF},
+                   {0x1BCA0, 0x1BCA3},
+                   {0x1D173, 0x1D17A},
+                   {0xE0000, 0xE0FFF}}) ||
+         (c & 0xFFFE) == 0xFFFE || c > 0x10FFFF;
+}
+
+std::string upperName(const std::string& name) {
+  bool valid = true;
+  std::string out;
+  for (char32_t c : decode(std::string(trimBlanks(name)), valid)) textcodec::appendUtf8(out, upperNameChar(c));
+  return out;
+}
+
+}  // namespace
+
+// Latin, Greek and Cyrillic letters; every other character is kept.
+char32_t upperNameChar(char32_t c) {
   if (c >= 'a' && c <= 'z') return c - 32;
   if (c == 0xB5) return 0x39C;  // micro sign
   if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
@@ -54,22 +116,25 @@ char32_t upper(char32_t c) {
   return c;
 }
 
-bool isControl(char32_t c) { return c < 32 || (c >= 0x7F && c < 0xA0); }
-
-std::string upperName(const std::string& name) {
-  bool valid = true;
-  std::string out;
-  for (char32_t c : decode(std::string(trimBlanks(name)), valid)) textcodec::appendUtf8(out, upper(c));
-  return out;
+bool isCombiningMark(char32_t c) {
+  return inAny(c, {{0x300, 0x36F}, {0x483, 0x489}, {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF}, {0x20D0, 0x20FF}, {0xFE20, 0xFE2F}});
 }
 
-}  // namespace
+std::string profileNameCharProblem(char32_t c) {
+  if (isControl(c)) return "it holds a control character";
+  if (c < 128 && std::string(kForbiddenNameChars).find(static_cast<char>(c)) != std::string::npos)
+    return std::string("it holds the character ") + static_cast<char>(c);
+  if (isBlank(c)) return "it holds a blank other than at its ends";
+  if (turnsDirection(c)) return "it holds a character that turns the writing direction";
+  if (isInvisible(c)) return "it holds an invisible character";
+  return "";
+}
 
 std::string folderNameOf(const std::string& name) {
   bool valid = true;
   std::string folder;
   for (char32_t c : decode(name, valid)) {
-    c = upper(c);
+    c = upperNameChar(c);
     if (c >= 0x10000) {  // a surrogate pair, as UTF-16 stores it
       folder += std::to_string(0xD800 + ((c - 0x10000) >> 10)) + "-";
       folder += std::to_string(0xDC00 + ((c - 0x10000) & 0x3FF)) + "-";
@@ -106,11 +171,13 @@ std::string profileNameProblem(const std::string& name) {
   if (trimBlanks(name).empty()) return "it is empty";
   if (chars.size() > static_cast<size_t>(kMaxProfileName))
     return "it is longer than " + std::to_string(kMaxProfileName) + " characters";
-  for (char32_t c : chars) {
-    if (isControl(c)) return "it holds a control character";
-    if (c < 128 && std::string(kForbiddenNameChars).find(static_cast<char>(c)) != std::string::npos)
-      return std::string("it holds the character ") + static_cast<char>(c);
-  }
+  std::vector<char32_t> shown;
+  for (char32_t c : chars)
+    if (!isBlank(c) && !turnsDirection(c) && !isInvisible(c) && !isControl(c)) shown.push_back(c);
+  if (shown.empty()) return "it shows nothing: it holds only blank or invisible characters";
+  for (char32_t c : chars)
+    if (const std::string problem = profileNameCharProblem(c); !problem.empty()) return problem;
+  if (isCombiningMark(shown.front())) return "it begins with an accent that stands on no letter";
   return "";
 }
 
@@ -119,9 +186,15 @@ std::string repairedProfileName(const std::string& name) {
   for (size_t pos = 0; pos < name.size();) {
     const size_t start = pos;
     const auto code = nextCharacter(name, pos);
-    if (code && !isControl(*code)) out += name.substr(start, pos - start);
+    if (code && !isControl(*code) && !turnsDirection(*code) && !isInvisible(*code))
+      out += name.substr(start, pos - start);
   }
-  return std::string(trimBlanks(out));
+  // Blanks of every kind go from the ends.
+  std::u32string chars = textcodec::toUtf32(trimBlanks(out));
+  while (!chars.empty() && isBlank(chars.back())) chars.pop_back();
+  size_t first = 0;
+  while (first < chars.size() && isBlank(chars[first])) ++first;
+  return textcodec::fromUtf32(std::u32string_view(chars).substr(first));
 }
 
 bool sameProfileName(const std::string& a, const std::string& b) { return upperName(a) == upperName(b); }

@@ -212,7 +212,8 @@ void TMainMenu::goMore() {
 
 void TMainMenu::goProfileManager() {
   _act([this] {
-    screenNotBuiltYet("profile manager");
+    if (profiles.showProfileManager) profiles.showProfileManager();
+    // The player chosen there is greeted on the button.
     _prepareProfileManagerButton();
   });
 }

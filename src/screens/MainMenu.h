@@ -24,6 +24,8 @@ struct TMenuProfiles {
   // Makes a profile and selects it: the first named without asking, later
   // ones with the name entry.
   std::function<void()> createNewProfile;
+  // Runs the profile manager's screen over the menu.
+  std::function<void()> showProfileManager;
 };
 
 class TMainMenu : public TEkran {

@@ -1,6 +1,7 @@
 // The main menu's decisions, played through its real buttons in a booted
-// game: where each button leads, the continue-or-new question, the first
-// profile, the idle credits, and the ship's salvo.
+// game: where each button leads (the profile button and the "more" pop-up's
+// profiles entry to the profile manager), the continue-or-new question, the
+// first profile, the idle credits, and the ship's salvo.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -26,24 +27,13 @@
 #include "screens/MoreGames.h"
 #include "screens/BaseShow.h"
 #include "screens/MorePopUp.h"
+#include "screens/ProfileManagerScreen.h"
 #include "screens/QuestContinue.h"
 #include "support/GameSession.h"
 #include "support/LogCapture.h"
+#include "support/ScriptSteps.h"
 
 namespace {
-
-// One step of a scripted player: when `ready` holds, `act` once, then the next step.
-struct Step {
-  std::function<bool()> ready;
-  std::function<void()> act;
-};
-
-// A click on the middle of a widget of a document.
-void click(TGui& gui, const char* name) {
-  TGuiObject* widget = gui.getItem(name);
-  ASSERT_NE(widget, nullptr) << name;
-  Input::injectClick(widget->dim.x, widget->dim.y);
-}
 
 class MainMenuScenario : public GameSession {
  protected:
@@ -75,7 +65,15 @@ class MainMenuScenario : public GameSession {
   }
   bool dialogOpen() const {
     return (popUp().ekran == menu && popUp().alpha > 0) || (morePopUp().ekran == menu && morePopUp().alpha > 0) ||
-           (questContinue().menu == menu && questContinue().alpha > 0) || (credits().ekr == menu && credits().alpha > 0);
+           (questContinue().menu == menu && questContinue().alpha > 0) || (credits().ekr == menu && credits().alpha > 0) ||
+           profileManagerScreen().ekran == menu;
+  }
+  Step onProfileManager(std::function<void()> act) {
+    return {[this] {
+              const TProfileManagerScreen& s = profileManagerScreen();
+              return s.ekran == menu && s.alpha == 1 && s.dAlpha == 1;
+            },
+            std::move(act)};
   }
   // The yes/no question is fully shown.
   Step onQuestion(std::function<void()> act) {
@@ -92,10 +90,6 @@ class MainMenuScenario : public GameSession {
   // Quits through the exit question: how a case that stays in the menu ends.
   std::vector<Step> quit() {
     return {onMenu([this] { click(*menu->Gui, "EXIT"); }), onQuestion([] { Input::injectKeyPress(keys::kEnter); })};
-  }
-  static std::vector<Step> then(std::vector<Step> a, const std::vector<Step>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
   }
   // Gives the run a current player.
   TProfile& signOn(const std::string& name) {
@@ -133,8 +127,21 @@ TEST_F(MainMenuScenario, EachButtonLeadsWhereItShould) {
                      quit());
        },
        "END", ""},
-      {"the profile button names the profile manager, not built yet",
-       [this] { return then({onMenu([this] { click(*menu->Gui, "manager"); })}, quit()); }, "END", "profile manager"},
+      {"the profile button opens the profile manager",
+       [this] {
+         return then({onMenu([this] { click(*menu->Gui, "manager"); }),
+                      onProfileManager([] { click(*profileManagerScreen().Gui, "CANCEL"); })},
+                     quit());
+       },
+       "END", ""},
+      {"MORE's PROFILES opens the profile manager",
+       [this] {
+         return then({onMenu([this] { click(*menu->Gui, "MORE"); }),
+                      onMorePopUp([] { click(*morePopUp().Gui, "PROFILES"); }),
+                      onProfileManager([] { Input::injectKeyPress(keys::kEscape); })},
+                     quit());
+       },
+       "END", ""},
       {"MORE opens the pop-up, its CREDITS the credits",
        [this] {
          return then({onMenu([this] { click(*menu->Gui, "MORE"); }),
