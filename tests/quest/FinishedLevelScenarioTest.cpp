@@ -22,13 +22,12 @@
 #include "screens/Mapa.h"
 #include "support/GameSession.h"
 #include "support/LogCapture.h"
+#include "support/TablePlayer.h"
 #include "table/Flights.h"
 #include "table/MainGame.h"
 #include "table/ResourceList.h"
 
 namespace {
-
-bool calm() { return flights().empty() && resourceList().empty() && emitterList().empty(); }
 
 class FinishedLevelScenario : public GameSession {
  protected:
@@ -112,14 +111,7 @@ TEST_F(FinishedLevelScenario, SigtermAfterSailingOnKeepsTheFinishedLevelAndItsPa
       return;
     }
     if (frame < nextAction || !flights().empty()) return;
-    nextAction = frame + 6;
-    for (const TCardPtr& card : t.level->cards)
-      if (card->side == 1 && card->odkryta && t.fitsPile(*card)) {
-        Input::injectClick(card->x, card->y);
-        return;
-      }
-    if (calm()) Input::injectClick(460, 690);
-    nextAction = frame + 36;
+    nextAction = playOneMove(t, frame);
   });
   EXPECT_EQ(code, 0) << "SIGTERM ends the game like a quit";
   ASSERT_GT(stage, 0) << "a stage past the harbour";

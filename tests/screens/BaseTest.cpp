@@ -33,6 +33,7 @@
 #include "platform/Pixels.h"
 #include "support/GamePictures.h"
 #include "support/GameSession.h"
+#include "support/TablePlayer.h"
 #include "table/Flights.h"
 #include "table/MainGame.h"
 #include "table/ResourceList.h"
@@ -225,8 +226,6 @@ class BaseScenario : public GameSession {
   }
 };
 
-bool calm() { return flights().empty() && resourceList().empty() && emitterList().empty(); }
-
 TEST_F(BaseScenario, AStagePlayedToItsEndLandsInTheBaseWhereAPowerUpBoughtWorksOnTheNextLevel) {
   ASSERT_TRUE(boot());
   TProfile& p = *profileManager().createNewProfile("VOYAGER");
@@ -279,14 +278,7 @@ TEST_F(BaseScenario, AStagePlayedToItsEndLandsInTheBaseWhereAPowerUpBoughtWorksO
         }
         TMainGame& t = mainGame();
         if (!t.level || t.level.get() != lastLevel || t.state != "NORMAL" || !flights().empty()) return;
-        nextAction = frame + 6;
-        for (const TCardPtr& card : t.level->cards)
-          if (card->side == 1 && card->odkryta && t.fitsPile(*card)) {
-            Input::injectClick(card->x, card->y);
-            return;
-          }
-        if (calm()) Input::injectClick(460, 690);
-        nextAction = frame + 36;
+        nextAction = playOneMove(t, frame);
         return;
       }
       case kInBase:

@@ -31,7 +31,7 @@
 #include "screens/QuestContinue.h"
 #include "support/GameSession.h"
 #include "support/LogCapture.h"
-#include "support/ScriptSteps.h"
+#include "support/ScriptedPlayer.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ class MainMenuScenario : public GameSession {
   }
   // Quits through the exit question: how a case that stays in the menu ends.
   std::vector<Step> quit() {
-    return {onMenu([this] { click(*menu->Gui, "EXIT"); }), onQuestion([] { Input::injectKeyPress(keys::kEnter); })};
+    return {onMenu([this] { clickWidget(*menu->Gui, "EXIT"); }), onQuestion([] { Input::injectKeyPress(keys::kEnter); })};
   }
   // Gives the run a current player.
   TProfile& signOn(const std::string& name) {
@@ -111,8 +111,8 @@ TEST_F(MainMenuScenario, EachButtonLeadsWhereItShould) {
   };
   const std::vector<Case> cases = {
       {"PLAY with nothing to resume starts a new voyage at once",
-       [this] { return std::vector<Step>{onMenu([this] { click(*menu->Gui, "PLAY"); })}; }, "NEW-QUEST", ""},
-      {"FREEPLAY starts free play", [this] { return std::vector<Step>{onMenu([this] { click(*menu->Gui, "FREEPLAY"); })}; },
+       [this] { return std::vector<Step>{onMenu([this] { clickWidget(*menu->Gui, "PLAY"); })}; }, "NEW-QUEST", ""},
+      {"FREEPLAY starts free play", [this] { return std::vector<Step>{onMenu([this] { clickWidget(*menu->Gui, "FREEPLAY"); })}; },
        "FREE-PLAY", ""},
       {"EXIT answered yes quits", [this] { return quit(); }, "END", ""},
       {"Escape answered yes quits",
@@ -123,29 +123,29 @@ TEST_F(MainMenuScenario, EachButtonLeadsWhereItShould) {
        "END", ""},
       {"EXIT answered no stays",
        [this] {
-         return then({onMenu([this] { click(*menu->Gui, "EXIT"); }), onQuestion([] { Input::injectKeyPress(keys::kEscape); })},
+         return then({onMenu([this] { clickWidget(*menu->Gui, "EXIT"); }), onQuestion([] { Input::injectKeyPress(keys::kEscape); })},
                      quit());
        },
        "END", ""},
       {"the profile button opens the profile manager",
        [this] {
-         return then({onMenu([this] { click(*menu->Gui, "manager"); }),
-                      onProfileManager([] { click(*profileManagerScreen().Gui, "CANCEL"); })},
+         return then({onMenu([this] { clickWidget(*menu->Gui, "manager"); }),
+                      onProfileManager([] { clickWidget(*profileManagerScreen().Gui, "CANCEL"); })},
                      quit());
        },
        "END", ""},
       {"MORE's PROFILES opens the profile manager",
        [this] {
-         return then({onMenu([this] { click(*menu->Gui, "MORE"); }),
-                      onMorePopUp([] { click(*morePopUp().Gui, "PROFILES"); }),
+         return then({onMenu([this] { clickWidget(*menu->Gui, "MORE"); }),
+                      onMorePopUp([] { clickWidget(*morePopUp().Gui, "PROFILES"); }),
                       onProfileManager([] { Input::injectKeyPress(keys::kEscape); })},
                      quit());
        },
        "END", ""},
       {"MORE opens the pop-up, its CREDITS the credits",
        [this] {
-         return then({onMenu([this] { click(*menu->Gui, "MORE"); }),
-                      onMorePopUp([] { click(*morePopUp().Gui, "CREDITS"); }),
+         return then({onMenu([this] { clickWidget(*menu->Gui, "MORE"); }),
+                      onMorePopUp([] { clickWidget(*morePopUp().Gui, "CREDITS"); }),
                       {[] { return credits().ekr == &mainMenu() && credits().alpha == 1; },
                        [] { Input::injectKeyPress(keys::kEscape); }}},
                      quit());
@@ -153,21 +153,21 @@ TEST_F(MainMenuScenario, EachButtonLeadsWhereItShould) {
        "END", ""},
       {"MORE's ISLAND shows the island over the pop-up until its OK",
        [this] {
-         return then({onMenu([this] { click(*menu->Gui, "MORE"); }), onMorePopUp([] { click(*morePopUp().Gui, "ISLAND"); }),
+         return then({onMenu([this] { clickWidget(*menu->Gui, "MORE"); }), onMorePopUp([] { clickWidget(*morePopUp().Gui, "ISLAND"); }),
                       {[] {
                          const TBaseShow* island = RunSlot<TBaseShow>::get();
                          return island->ekran == &morePopUp() && island->alpha == 1 && island->img != nullptr;
                        },
-                       [] { click(*RunSlot<TBaseShow>::get()->Gui, "OK"); }},
+                       [] { clickWidget(*RunSlot<TBaseShow>::get()->Gui, "OK"); }},
                       {[] { return RunSlot<TBaseShow>::get()->alpha == 0 && morePopUp().alpha == 1; },
-                       [] { click(*morePopUp().Gui, "MAINMENU"); }}},
+                       [] { clickWidget(*morePopUp().Gui, "MAINMENU"); }}},
                      quit());
        },
        "END", ""},
       {"the features button shows the features and comes back",
        [this] {
-         return then({onMenu([this] { click(*menu->Gui, "moreGames"); }), {[] { return moreGames().fade > 0; }, [] {}},
-                      {[] { return moreGames().fade == 0; }, [] { click(*moreGames().Gui, "EXIT"); }}},
+         return then({onMenu([this] { clickWidget(*menu->Gui, "moreGames"); }), {[] { return moreGames().fade > 0; }, [] {}},
+                      {[] { return moreGames().fade == 0; }, [] { clickWidget(*moreGames().Gui, "EXIT"); }}},
                      quit());
        },
        "END", ""},
@@ -187,12 +187,12 @@ TEST_F(MainMenuScenario, EachButtonLeadsWhereItShould) {
 TEST_F(MainMenuScenario, LeavingForTheSeaFadesTheMusicAndSetsThePlayersMode) {
   TProfile& player = signOn("Mara");
   player.tryb = "QUEST";
-  EXPECT_EQ(play({onMenu([this] { click(*menu->Gui, "FREEPLAY"); })}), "FREE-PLAY");
+  EXPECT_EQ(play({onMenu([this] { clickWidget(*menu->Gui, "FREEPLAY"); })}), "FREE-PLAY");
   EXPECT_EQ(player.tryb, "FREE-PLAY");
   EXPECT_EQ(soundManager().newMusicCHN, nullptr) << "the title music fades out";
   ASSERT_NE(soundManager().oldMusicData, nullptr);
   EXPECT_EQ(soundManager().oldMusicData->id, "title");
-  EXPECT_EQ(play({onMenu([this] { click(*menu->Gui, "PLAY"); })}), "NEW-QUEST");
+  EXPECT_EQ(play({onMenu([this] { clickWidget(*menu->Gui, "PLAY"); })}), "NEW-QUEST");
   EXPECT_EQ(player.tryb, "QUEST");
 }
 
@@ -200,8 +200,8 @@ TEST_F(MainMenuScenario, AVoyageUnderWayIsContinuedOrStartedAnew) {
   TProfile& player = signOn("Mara");
   menu->profiles.canResumeQuest = [](const TProfile& p) { return p.name == "Mara"; };
   const auto answer = [this](const char* button, std::vector<Step> after) {
-    return then({onMenu([this] { click(*menu->Gui, "PLAY"); }),
-                 onContinueQuestion([button] { click(*questContinue().Gui, button); })},
+    return then({onMenu([this] { clickWidget(*menu->Gui, "PLAY"); }),
+                 onContinueQuestion([button] { clickWidget(*questContinue().Gui, button); })},
                 after);
   };
   struct Case {
@@ -236,8 +236,8 @@ TEST_F(MainMenuScenario, WithNoPlayerAProfileIsMadeOnceTheMenuIsInViewBeforeAnyB
   };
   // A click on PLAY during the fade-in does nothing; once a profile exists it works.
   const std::string result =
-      play({{[this] { return menu->fade > 0.5f; }, [this] { click(*menu->Gui, "PLAY"); }},
-            {[&made] { return made == 1; }, [this] { click(*menu->Gui, "FREEPLAY"); }}});
+      play({{[this] { return menu->fade > 0.5f; }, [this] { clickWidget(*menu->Gui, "PLAY"); }},
+            {[&made] { return made == 1; }, [this] { clickWidget(*menu->Gui, "FREEPLAY"); }}});
   EXPECT_EQ(result, "FREE-PLAY");
   EXPECT_EQ(made, 1);
   EXPECT_EQ(fadeWhenMade, 0) << "the menu is in view first";
@@ -247,7 +247,7 @@ TEST_F(MainMenuScenario, WithNoPlayerAProfileIsMadeOnceTheMenuIsInViewBeforeAnyB
 TEST_F(MainMenuScenario, ANameEntryLeftEmptyIsNotAskedAgainAndTheMenuWorksWithoutAPlayer) {
   int asked = 0;
   menu->profiles.createNewProfile = [&asked] { ++asked; };
-  EXPECT_EQ(play({onMenu([this] { click(*menu->Gui, "PLAY"); })}), "NEW-QUEST");
+  EXPECT_EQ(play({onMenu([this] { clickWidget(*menu->Gui, "PLAY"); })}), "NEW-QUEST");
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(menu->Gui->getItemAs<TButton>("manager")->_txt, menu->txtHello[2]);
 }

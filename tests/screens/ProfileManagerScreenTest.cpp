@@ -23,7 +23,7 @@
 #include "screens/MainMenu.h"
 #include "screens/ProfileManagerScreen.h"
 #include "support/GameSession.h"
-#include "support/ScriptSteps.h"
+#include "support/ScriptedPlayer.h"
 
 namespace {
 
@@ -146,13 +146,13 @@ TEST_F(ProfileScreen, PlayersAreSignedOnRenamedStruckOffAndChosenByClicks) {
   const std::string anneFolder = anne->folderPath();
   std::string question;
   const bool done = play(then(
-      then(then({onScreen([this] { click(*screen->Gui, "new"); })}, typeAndEnter("cora", "CORA")),
+      then(then({onScreen([this] { clickWidget(*screen->Gui, "new"); })}, typeAndEnter("cora", "CORA")),
            then({onScreen([this] {
                    EXPECT_EQ(screen->clicked, named("CORA")) << "the new player is selected";
                    EXPECT_EQ(list->profile, named("ANNE")) << "but not yet chosen";
                    clickRow(1);
                  }),
-                 {[this] { return screen->clicked == named("BEN"); }, [this] { click(*screen->Gui, "RENAME"); }},
+                 {[this] { return screen->clicked == named("BEN"); }, [this] { clickWidget(*screen->Gui, "RENAME"); }},
                  onEntry([this] {
                    EXPECT_EQ(enterText().entry, "BEN") << "renaming starts from the name";
                    EXPECT_EQ(enterText().editedProf, named("BEN").get());
@@ -161,7 +161,7 @@ TEST_F(ProfileScreen, PlayersAreSignedOnRenamedStruckOffAndChosenByClicks) {
                  {[] { return enterText().entry.empty(); }, [] {}}},
                 typeAndEnter("bill", "BILL"))),
       {onScreen([] { clickRow(0); }),
-       {[this] { return screen->clicked == named("ANNE"); }, [this] { click(*screen->Gui, "DELETE"); }},
+       {[this] { return screen->clicked == named("ANNE"); }, [this] { clickWidget(*screen->Gui, "DELETE"); }},
        onQuestion([&question] {
          question = popUp().txt;
          Input::injectKeyPress(keys::kEnter);
@@ -173,7 +173,7 @@ TEST_F(ProfileScreen, PlayersAreSignedOnRenamedStruckOffAndChosenByClicks) {
          EXPECT_EQ(list->profile, named("BILL")) << "the first player left is current";
          clickRow(1);
        }},
-       {[this] { return screen->clicked == named("CORA"); }, [this] { click(*screen->Gui, "OK"); }}}));
+       {[this] { return screen->clicked == named("CORA"); }, [this] { clickWidget(*screen->Gui, "OK"); }}}));
   EXPECT_TRUE(done);
   EXPECT_EQ(names(*list), (std::vector<std::string>{"BILL", "CORA"}));
   EXPECT_EQ(list->profile, named("CORA"));
@@ -195,10 +195,10 @@ TEST_F(ProfileScreen, CancelAndEscapeKeepTheCurrentPlayerAndAnEmptyNameMakesNone
   const std::vector<Case> cases = {
       {"CANCEL after choosing another row",
        {onScreen([] { clickRow(1); }),
-        {[this] { return screen->clicked == named("BEN"); }, [this] { click(*screen->Gui, "CANCEL"); }}}},
+        {[this] { return screen->clicked == named("BEN"); }, [this] { clickWidget(*screen->Gui, "CANCEL"); }}}},
       {"Escape", {onScreen([] { Input::injectKeyPress(keys::kEscape); })}},
       {"a new name left empty, then Escape",
-       {onScreen([this] { click(*screen->Gui, "new"); }), onEntry([] { Input::injectKeyPress(keys::kEscape); }),
+       {onScreen([this] { clickWidget(*screen->Gui, "new"); }), onEntry([] { Input::injectKeyPress(keys::kEscape); }),
         onScreen([] { Input::injectKeyPress(keys::kEscape); })}},
   };
   for (const Case& c : cases) {
@@ -218,7 +218,7 @@ TEST_F(ProfileScreen, UpAndDownNeverLeaveTheList) {
   std::vector<int> starts;
   std::vector<Step> steps;
   for (const char* arrow : {"DOWN", "DOWN", "DOWN", "UP", "UP", "UP"}) {
-    steps.push_back(onScreen([this, arrow] { click(*screen->Gui, arrow); }));
+    steps.push_back(onScreen([this, arrow] { clickWidget(*screen->Gui, arrow); }));
     steps.push_back({[] { return true; }, [this, &starts] { starts.push_back(screen->startN); }});
   }
   steps.push_back(onScreen([] { Input::injectKeyPress(keys::kEscape); }));

@@ -31,7 +31,8 @@
 #include "screens/MorePopUp.h"
 #include "screens/ProfileManagerScreen.h"
 #include "support/GameSession.h"
-#include "support/ScriptSteps.h"
+#include "support/ScriptedPlayer.h"
+#include "support/TablePlayer.h"
 #include "table/Flights.h"
 #include "table/MainGame.h"
 
@@ -76,14 +77,7 @@ class TablePlayer {
     if (sawSummary_) return true;
     TMainGame& t = mainGame();
     if (!t.level || t.state != "NORMAL" || frame < nextAction_ || !flights().empty()) return false;
-    nextAction_ = frame + 6;
-    for (const TCardPtr& card : t.level->cards)
-      if (card->side == 1 && card->odkryta && t.fitsPile(*card)) {
-        Input::injectClick(card->x, card->y);
-        return false;
-      }
-    Input::injectClick(460, 690);
-    nextAction_ = frame + 36;
+    nextAction_ = playOneMove(t, frame);
     return false;
   }
 
@@ -117,10 +111,10 @@ class TwoPlayers : public GameSession {
       const TProfilePtr& selected = profileManagerScreen().clicked;
       return managerOpen() && selected && selected->name == name;
     };
-    return {{managerOpen, [] { click(*profileManagerScreen().Gui, "new"); }},
+    return {{managerOpen, [] { clickWidget(*profileManagerScreen().Gui, "new"); }},
             {entryOpen, [typed] { Input::injectText(typed); }},
             {[name] { return enterText().entry == name; }, [] { Input::injectKeyPress(keys::kEnter); }},
-            {chosen, [] { click(*profileManagerScreen().Gui, "OK"); }}};
+            {chosen, [] { clickWidget(*profileManagerScreen().Gui, "OK"); }}};
   }
   int frame = 0;  // of the run, for the player at the table
 };
@@ -137,17 +131,17 @@ TEST_F(TwoPlayers, EachKeepsTheirOwnGoldAndVoyageAcrossARestart) {
                firstPlayer = current();
                firstPlayerName = profileManager().txtFirstPlayer;
                greetingForAnne = mainMenu().txtHello[1] + "ANNE";
-               click(*mainMenu().Gui, "manager");
+               clickWidget(*mainMenu().Gui, "manager");
              }}},
            signOn("anne", "ANNE")),
       {{[] { return menuInView() && current() == "ANNE"; },
         [&] {
           greeting = mainMenu().Gui->getItemAs<TButton>("manager")->_txt;
-          click(*mainMenu().Gui, "PLAY");
+          clickWidget(*mainMenu().Gui, "PLAY");
         }},
        {[] { return on("MAPA") && mapa().fade == 0 && mapa().dFade == 0 && !logScreen().ekran; },
-        [] { click(*mapa().Gui, "play"); }},
-       {[] { return logScreen().ekran == &mapa() && logScreen().backP >= 1; }, [] { click(*logScreen().Gui, "OK"); }},
+        [] { clickWidget(*mapa().Gui, "play"); }},
+       {[] { return logScreen().ekran == &mapa() && logScreen().backP >= 1; }, [] { clickWidget(*logScreen().Gui, "OK"); }},
        {[&] { return on("MAIN-GAME") && anneAtTable.step(frame); }, [] {}},
        // The next level is dealt: she leaves the game there.
        {[] { return on("MAIN-GAME") && currentProfile()->levelID == 2 && mainGame().state == "NORMAL"; },
@@ -168,12 +162,12 @@ TEST_F(TwoPlayers, EachKeepsTheirOwnGoldAndVoyageAcrossARestart) {
       then({{menuInView,
              [&] {
                playerAtStart = current();
-               click(*mainMenu().Gui, "MORE");
+               clickWidget(*mainMenu().Gui, "MORE");
              }},
             {[] { return morePopUp().ekran == &mainMenu() && morePopUp().alpha == 1 && morePopUp().dAlpha == 1; },
-             [] { click(*morePopUp().Gui, "PROFILES"); }}},
+             [] { clickWidget(*morePopUp().Gui, "PROFILES"); }}},
            signOn("ben", "BEN")),
-      {{[] { return menuInView() && current() == "BEN"; }, [] { click(*mainMenu().Gui, "FREEPLAY"); }},
+      {{[] { return menuInView() && current() == "BEN"; }, [] { clickWidget(*mainMenu().Gui, "FREEPLAY"); }},
        {[&] { return on("FREE-PLAY") && benAtTable.step(frame); }, [] {}},
        // Back on the menu he leaves the game.
        {menuInView,

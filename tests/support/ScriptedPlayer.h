@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "gui/Gui.h"
 #include "gui/GuiObject.h"
@@ -14,6 +15,12 @@ struct Step {
   std::function<bool()> ready;
   std::function<void()> act;
 };
+
+// The steps of `a`, then those of `b`.
+inline std::vector<Step> then(std::vector<Step> a, const std::vector<Step>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
 
 // A click on the middle of a widget of a document.
 inline void clickWidget(TGui& gui, const char* name) {
