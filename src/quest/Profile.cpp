@@ -78,15 +78,12 @@ int TProfile::save() {
   // saved together with it (the files or their last good copies).
   const auto file = TProfileFile::write(*this);
   bool saved = true;
-  // A level with no cards left is over (paid at its end): nothing to resume.
-  file->setFloat("Profile::questLevel", levelInProgress() ? 1 : 0);
   if (levelInProgress()) {
     const auto bytes = questLevel->_toDataFile(0)->bytes(questLevelPath());
     saved = questLevelFile.save(questLevelPath(), bytes, "the level in progress of " + name);
     if (bytes) file->setString(TProfileFile::kQuestLevelCheck, TSaveFile::fingerprint(*bytes));
   } else if (keptQuestLevelCheck.size()) {
     // A level in progress that this run could not restore stays on disk as it was.
-    file->setFloat("Profile::questLevel", 1);
     file->setString(TProfileFile::kQuestLevelCheck, keptQuestLevelCheck);
   }
   if (freePlayLevel) {

@@ -221,7 +221,9 @@ std::unique_ptr<TRCMFile> TProfileFile::write(const TProfile& p) {
   w.text("profile::tryb", p.tryb);
   w.number("profile::foundMagicCards", p.foundMagicCardsN);
   w.number("profile::AllCannonShots", p.AllCannonShots);
-  w.number("Profile::questLevel", p.questLevel ? 1 : 0);
+  // A level with no cards left is over (paid at its end): nothing to resume.
+  // One this run could not restore (damaged content) is still in progress.
+  w.number("Profile::questLevel", p.levelInProgress() || !p.keptQuestLevelCheck.empty() ? 1 : 0);
   w.ids("profile::unlockedMiniGames", "event", p.unlockedMiniGames);
   w.number("profile::stats::longestDrive", p.longestDrive);
   w.number("profile::stats::multiplier", p.multiplier);
